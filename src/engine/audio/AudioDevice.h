@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace engine {
+
+/// A decoded sound. It must not outlive the device that made it.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    /// Starts another instance that plays `playCount` times, or without end for -1.
+    virtual void play(int playCount) = 0;
+    /// Ends all instances.
+    virtual void stop() = 0;
+    /// True while an instance has not ended, be it paused or muted.
+    virtual bool isPlaying() const = 0;
+};
+
+/// The back end of the sound manager.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    /// May be called from any thread. Throws `std::runtime_error` with the cause when the bytes are no MP3.
+    virtual std::unique_ptr<Sound> decode(std::span<const std::uint8_t> mp3) = 0;
+
+    /// Muted sounds run on unheard, and paused ones stand still. Both hold for sounds started later, too.
+    virtual void setMuted(bool muted) = 0;
+    virtual void setPaused(bool paused) = 0;
+};
+
+/// The system's default output, or the null device when there is none.
+std::unique_ptr<AudioDevice> openAudioDevice();
+
+/// Makes no sound: an endless sound plays until it is stopped, and any other is over at once.
+std::unique_ptr<AudioDevice> openNullAudioDevice();
+
+}  // namespace engine
