@@ -3,8 +3,8 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 set(missing "")
-foreach(module sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 nlohmann_json pugixml libzip zlib fmt spdlog libcurl
-               librsvg-2.0 cairo espeak-ng gtest gmock benchmark)
+foreach(module sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 nlohmann_json pugixml libpng libzip zlib fmt spdlog
+               libcurl librsvg-2.0 cairo espeak-ng gtest gmock benchmark)
     pkg_check_modules(${module} QUIET IMPORTED_TARGET GLOBAL ${module})
     if(NOT ${module}_FOUND)
         list(APPEND missing ${module})

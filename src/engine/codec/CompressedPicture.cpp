@@ -1,0 +1,80 @@
+#include "engine/codec/CompressedPicture.h"
+
+#include "engine/codec/Bitmap.h"
+#include "engine/codec/ByteReader.h"
+#include "engine/codec/DecodeError.h"
+
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view SIGNATURE = "ATF";
+/// The long header has this byte where the short one has the kind.
+constexpr std::size_t LONG_HEADER_MARK_AT = 6;
+constexpr std::uint8_t LONG_HEADER_MARK = 0xFF;
+
+constexpr std::uint8_t CUBE_MAP = 0x80;
+constexpr std::uint8_t RAW_BLOCKS = 3;
+constexpr std::uint8_t RAW_BLOCKS_WITH_ALPHA = 5;
+
+struct Body {
+    ByteReader reader;
+    /// Version 0 counts its lengths in 24 bits, later ones in 32.
+    int version;
+};
+
+Body readHeader(ByteView file) {
+    if (!asText(file).starts_with(SIGNATURE))
+        throw DecodeError("not an ATF texture");
+    ByteReader reader(file.subspan(SIGNATURE.size()));
+    if (file.size() <= LONG_HEADER_MARK_AT || file[LONG_HEADER_MARK_AT] != LONG_HEADER_MARK)
+        return {ByteReader(reader.readBytes(reader.readU24())), 0};
+
+    reader.readU32();  // reserved, the mark among it
+    const int version = reader.readU8();
+    return {ByteReader(reader.readBytes(reader.readU32())), version};
+}
+
+CompressedPicture::Format formatOf(std::uint8_t kind) {
+    if (kind & CUBE_MAP)
+        throw DecodeError("the ATF texture is a cube map");
+    if (kind != RAW_BLOCKS && kind != RAW_BLOCKS_WITH_ALPHA)
+        throw DecodeError("ATF kind " + std::to_string(kind) +
+                          " is unsupported: only raw DXT1 and DXT5 are read");
+    return kind == RAW_BLOCKS ? CompressedPicture::Format::Dxt1 : CompressedPicture::Format::Dxt5;
+}
+
+int sideOf(std::uint8_t log2) {
+    if (log2 > 30 || (1 << log2) > MAX_PICTURE_SIDE)
+        throw DecodeError("the ATF texture is too large");
+    return 1 << log2;
+}
+
+std::size_t blocksSize(const CompressedPicture& picture) {
+    const std::size_t blockSize = picture.format == CompressedPicture::Format::Dxt1 ? 8 : 16;
+    return blockSize * ((picture.width + 3) / 4) * ((picture.height + 3) / 4);
+}
+
+}  // namespace
+
+CompressedPicture decodeAtf(ByteView file) {
+    auto [reader, version] = readHeader(file);
+    CompressedPicture picture;
+    picture.format = formatOf(reader.readU8());
+    picture.width = sideOf(reader.readU8());
+    picture.height = sideOf(reader.readU8());
+    if (reader.readU8() == 0)
+        throw DecodeError("the ATF texture has no levels");
+
+    // Each level lists its blocks once for every family of GPUs, DXT first.
+    const std::size_t size = version == 0 ? reader.readU24() : reader.readU32();
+    if (size == 0)
+        throw DecodeError("the ATF texture has no DXT blocks");
+    if (size != blocksSize(picture))
+        throw DecodeError("the ATF texture's blocks do not match its size");
+    picture.blocks = toBytes(reader.readBytes(size));
+    return picture;
+}
+
+}  // namespace engine

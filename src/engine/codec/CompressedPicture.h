@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/codec/Bytes.h"
+
+namespace engine {
+
+/// Blocks of 4 x 4 texels that the GPU samples as they are: 8 bytes each for DXT1, 16 for DXT5.
+struct CompressedPicture {
+    enum class Format { Dxt1, Dxt5 };
+
+    int width = 0;
+    int height = 0;
+    Format format = Format::Dxt1;
+    Bytes blocks;
+};
+
+/// The full-size level of an ".atf" file that holds raw DXT blocks. Any other kind throws DecodeError.
+CompressedPicture decodeAtf(ByteView file);
+
+}  // namespace engine
