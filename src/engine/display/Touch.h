@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/runtime/InputEvents.h"
+
+namespace engine {
+
+class DisplayObject;
+
+/// One step of one finger. All steps go to the object that it came down on, and bubble up from there.
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Point position;                   ///< in stage pixels
+    DisplayObject* target = nullptr;  ///< valid during the event
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/runtime/Record.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+/// Nested values that outlive the program, in one JSON file that always holds a whole state: the old or the
+/// new.
+class LocalStore {
+public:
+    /// Opens the store, creating its folder. A file that does not decode is kept aside under another name
+    /// and an empty store takes its place. Throws `FileError` when the store cannot be opened at all.
+    explicit LocalStore(std::filesystem::path file);
+    ~LocalStore();
+
+    /// Valid until the next `set`.
+    Record get(std::string_view key) const;
+    void set(const std::string& key, const Json& value);
+    /// Writes, syncs and renames. Throws `FileError`; the values stay in memory for the next try.
+    void flush();
+
+private:
+    void keepAside(const std::string& cause) const;
+
+    std::filesystem::path _file;
+    std::unique_ptr<Json> _values;
+};
+
+}  // namespace engine
