@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/runtime/Record.h"
+#include "engine/runtime/Subscription.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The background sets, by name.
+class BackgroundsData {
+public:
+    /// In one-file mode it is done at once and does not call `done`.
+    static void init(std::function<void()> done = {});
+    /// Background name to descriptor.
+    static engine::Record get();
+    /// Never `previous`, unless there is no other.
+    static std::string randomBackground(std::string_view previous = {});
+
+private:
+    static BackgroundsData& instance();
+    void loadFile(std::function<void()> done);
+    void setData(engine::Record data);
+
+    std::shared_ptr<const engine::Json> _file;
+    engine::Record _data;
+    std::vector<std::string> _bkgList;
+    engine::Subscription _loader;
+};
+
+}  // namespace game

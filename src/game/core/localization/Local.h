@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/runtime/Record.h"
+#include "engine/runtime/Subscription.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Every text that the player sees, in the device's language or else in English.
+class Local {
+public:
+    /// `done` is called once, with or without a table.
+    static void init(std::function<void()> done = {});
+    /// "[key]" for a key that the table lacks, "" for no key at all.
+    static std::string get(std::optional<std::string_view> key);
+
+private:
+    void load(const std::string& language, std::function<void()> done);
+
+    std::shared_ptr<const engine::Json> _file;
+    engine::Record _data;
+    engine::Subscription _loader;
+};
+
+}  // namespace game

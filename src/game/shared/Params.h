@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/runtime/Record.h"
+#include "engine/runtime/Subscription.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game {
+
+/// All tuning of the game. Its records stay valid for the life of the program.
+class Params {
+public:
+    /// Reads "data/allParams.json", or in folder mode only "params/common.json". `done` is called once, also
+    /// when the file could not be read.
+    static void init(std::function<void()> done = {}, bool oneFile = false);
+
+    /// The common tuning record.
+    static engine::Record get();
+    /// The whole file; one-file mode only.
+    static engine::Record getRootParams();
+    static bool isOneFile();
+    /// Which file could not be read and why; empty otherwise.
+    static const std::string& failure();
+
+    /// The one parameter that the game writes: the garage has something new. It is never saved.
+    static bool blinkGarage();
+    static void setBlinkGarage(bool blink);
+
+private:
+    static Params& instance();
+    void load(std::function<void()> done);
+
+    std::shared_ptr<const engine::Json> _data;
+    std::string _failure;
+    bool _oneFile = false;
+    bool _blinkGarage = false;
+    engine::Subscription _loader;
+};
+
+}  // namespace game
