@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct FrameLabel {
+    std::string name;
+    int frame;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "bake/Files.h"
+#include "bake/preview/Preview.h"
+
+namespace {
+
+constexpr const char* USAGE = R"(bake CONTENT_DIR APP_DIR
+  brings the application folder up to date with the sources
+bake --preview SOURCE OUT.png [options]
+  draws a contact sheet of a rig, a movie, an SVG file or a folder of SVG files
+)";
+
+int run(const std::vector<std::string>& arguments) {
+    if (arguments.size() >= 3 && arguments[0] == "--preview") {
+        auto options = bake::PreviewOptions::parse(std::span(arguments).subspan(3));
+        bake::writeFile(arguments[2], engine::asText(engine::encodePng(bake::preview(arguments[1], options))));
+        return 0;
+    }
+    fmt::print(stderr, "{}{}", USAGE, bake::PreviewOptions::HELP);
+    return 2;
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+    try {
+        return run({values + 1, values + count});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,79 @@
+#include "bake/source/AnimationSource.h"
+
+#include <algorithm>
+
+#include "bake/picture/Drawings.h"
+#include "bake/source/Extends.h"
+#include "bake/source/MovieResolver.h"
+#include "bake/source/RigResolver.h"
+#include "bake/source/SourceError.h"
+#include "engine/movie/MovieData.h"
+#include "engine/skeleton/RigData.h"
+
+using namespace engine;
+
+namespace bake {
+namespace {
+
+std::string readOutput(const Field& source) {
+    auto output = source.find("output");
+    if (!output)
+        return {};
+    fs::path path = output->text();
+    if (path.extension() != ".swf" || path.is_absolute() || std::count(path.begin(), path.end(), "..") > 0)
+        output->fail("must be a path within the application folder that ends in .swf");
+    return path.lexically_normal();
+}
+
+Drawings readDrawings(const Field& source, Sources& sources) {
+    RasterStyle style{.softEdges = true};
+    for (const Field& color : source.membersOf("recolor")) {
+        std::optional<unsigned> original = parseColor(color.key());
+        if (!original)
+            color.fail("the key must be a colour written #RRGGBB");
+        style.recolor[*original] = color.color();
+    }
+    Drawings drawings(style);
+    for (const Field& picture : source.itemsOf("picture"))
+        drawings.overlay(picture.text(), sources);
+    return drawings;
+}
+
+/// Reading the description as the game will also checks it.
+std::vector<std::string> partsInUse(const AnimationSource& source) {
+    const Field description(source.description);
+    std::vector<Part> parts = source.isMovie() ? MovieData(description).parts() : RigData(description).parts();
+    std::vector<std::string> names;
+    for (const Part& part : parts)
+        names.push_back(part.name);
+    return names;
+}
+
+AnimationSource resolve(const Field& source, Sources& sources) {
+    Drawings drawings = readDrawings(source, sources);
+    Json offered = Json::object();
+    for (const std::string& name : drawings.names())
+        offered[name] = {0, 0};
+
+    AnimationSource result{.output = readOutput(source)};
+    if (auto fps = source.find("fps"))
+        result.fps = fps->integer(1, 120);
+    result.description = source.find("root") ? MovieResolver::resolve(source) : RigResolver::resolve(source, offered);
+    result.description["name"] = fs::path(result.output).stem().string();
+    result.description["parts"] = offered;
+
+    result.pictures = drawings.rasterise(partsInUse(result));
+    Json& parts = result.description["parts"] = Json::object();
+    for (const Picture& picture : result.pictures)
+        parts[picture.name] = {picture.origin.x, picture.origin.y};
+    return result;
+}
+
+}  // namespace
+
+AnimationSource AnimationSource::load(const fs::path& file, Sources& sources) {
+    const Json source = readExtended(file, sources);
+    return inFile(file, [&] { return resolve(Field(source), sources); });
+}
+
+}  // namespace bake
