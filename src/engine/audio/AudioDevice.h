@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A decoded sound. It must not outlive the device that made it.
+/// A decoded sound.
 class Sound {
 public:
     virtual ~Sound() = default;

@@ -19,7 +19,7 @@ public:
 
     explicit SoundManager(std::unique_ptr<AudioDevice> device);
 
-    /// Shared, so that a worker that is still decoding keeps the device open.
+    /// Shared, because a worker may still be decoding when the manager goes.
     const std::shared_ptr<AudioDevice>& device() const { return _device; }
 
     /// Replaces a sound of the same name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Signal.h"
+#include "engine/runtime/Subscription.h"
 
 #include <functional>
 #include <string_view>

@@ -1,0 +1,66 @@
+#include "game/core/sounds/SoundArchive.h"
+
+#include "engine/audio/SoundManager.h"
+#include "engine/codec/Zip.h"
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+constexpr const char* ARCHIVE = "sounds/sounds.zip";
+
+constexpr std::string_view LOOPS[] = {"electro_trap_idle_1.mp3",    "electro_trap_idle_2.mp3",
+                                      "jetpack_working_loop_1.mp3", "jetpack_working_loop_2.mp3",
+                                      "moving_trap_idle_1.mp3",     "moving_trap_idle_2.mp3",
+                                      "zoddy_action_5_m.mp3",       "zoddy_menu_6_1.mp3"};
+
+struct NamedSound {
+    std::string name;
+    std::unique_ptr<Sound> sound;
+};
+
+using Sounds = std::vector<NamedSound>;
+
+/// One job for all entries: the mixer decodes only one sound at a time anyway.
+Sounds decodeArchive(const Package& package, AudioDevice& device) {
+    Sounds sounds;
+    for (const ZipEntry& entry : readZip(package.read(ARCHIVE))) {
+        try {
+            sounds.push_back({entry.name, device.decode(entry.data)});
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(entry.name + ": " + error.what());
+        }
+    }
+    return sounds;
+}
+
+void registerSounds(Sounds& sounds) {
+    for (auto& [name, sound] : sounds) {
+        const bool loops = std::ranges::find(LOOPS, name) != std::end(LOOPS);
+        SoundManager::get().addSound(std::move(name), std::move(sound), loops ? SoundManager::ENDLESS : 1);
+    }
+}
+
+}  // namespace
+
+Subscription loadSoundArchive(std::function<void()> done) {
+    return Runtime::get().loader().run<Sounds>(
+        [&package = Runtime::get().package(), device = SoundManager::get().device()] {
+            return decodeArchive(package, *device);
+        },
+        [done = std::move(done)](Loaded<Sounds> sounds) {
+            if (!sounds) {
+                Runtime::get().fail(std::string("Failed to load ") + ARCHIVE + ": " + sounds.error);
+                return;
+            }
+            registerSounds(*sounds);
+            if (done)
+                done();
+        });
+}
+
+}  // namespace game
