@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/sound/Audio.h"
+
+#include <string>
+
+namespace bake {
+
+/// English speech without silence around it. The speech library has global state: call this from one
+/// thread, and in a fixed order for the same samples every time. Throws `std::runtime_error`.
+Samples speak(const std::string& text, int wordsPerMinute);
+
+}  // namespace bake
