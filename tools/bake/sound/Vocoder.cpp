@@ -11,6 +11,7 @@ constexpr double LOWEST = 180;
 constexpr double HIGHEST = 4200;
 constexpr double BAND_Q = 5;
 constexpr double HISS_GAIN = 1.2;
+constexpr float CEILING = 0.35F;
 
 /// A steep band-pass filter that also follows the level of what it lets through.
 class Band {
@@ -49,13 +50,17 @@ Samples vocode(const Samples& carrier, const Samples& speech) {
         // The carrier is levelled, so that the speech alone shapes the spectrum; the floor keeps
         // a band between two harmonics from being blown up. High bands are lifted for clarity.
         const double floor = 5 / hertz;
-        const double lift = std::pow(hertz / 1000, 0.35);
+        const double lift = std::pow(hertz / 1000, 0.25);
         for (std::size_t i = 0; i < result.size(); ++i) {
             mouth.process(spoken(i));
             const double sample = tone.process(carrier[i]);
             result[i] += static_cast<float>(lift * sample * mouth.level() / (tone.level() + floor));
         }
     }
+
+    // Each pulse of the carrier is a spike, which would leave the voice quiet for its peak.
+    for (float& sample : result)
+        sample = CEILING * std::tanh(sample / CEILING);
     return result;
 }
 

@@ -63,7 +63,7 @@ void readEnvelope(RecipeLine& line, Voice& voice) {
 
 void readSpeech(RecipeLine& line, Voice& voice) {
     if (const auto text = line.text("say")) {
-        voice.speech = speak(*text, static_cast<int>(line.number("pace", 80, 450).value_or(160)));
+        voice.speech = speak(*text, static_cast<int>(line.number("pace", 80, 450).value_or(130)));
         voice.length = static_cast<double>(voice.speech.size()) / SAMPLE_RATE;
     }
 }
