@@ -29,6 +29,7 @@ public:
 private:
     struct Files;
 
+    void report(const Files& files) const;
     void build(const Files& files);
     void cleanUp();
 

@@ -37,6 +37,17 @@ bool Field::boolean() const {
     return *boolean;
 }
 
+std::size_t Field::size() const {
+    if (const auto* dictionary = _value.node<Dictionary>())
+        return dictionary->entries.size();
+    if (const auto* object = _value.node<Object>())
+        return object->sealed.size() + object->dynamic.size();
+    if (const auto* array = _value.node<Array>())
+        return array->dense.size() + array->associative.size();
+    const auto* vector = _value.node<ObjectVector>();
+    return vector ? vector->items.size() : 0;
+}
+
 std::span<const Value> Field::items() const {
     if (const auto* vector = _value.node<ObjectVector>())
         return vector->items;

@@ -18,6 +18,9 @@ public:
     std::string_view text() const;
     bool boolean() const;
 
+    /// All entries of an object, array, vector of objects or dictionary: what a walk over it costs. Else 0.
+    std::size_t size() const;
+
     /// The entries of a vector of objects, or of an array without holes.
     std::span<const Value> items() const;
 

@@ -20,6 +20,9 @@ public:
     void parseOptimizedData(engine::ByteView bytes, const std::string& baseName);
     /// Its second half, for a container that a worker has unpacked.
     void addContainer(const std::string& baseName, BatchContainer container);
+    /// Registers a skeletal package whose picture has been decoded. Throws `DataError`.
+    void addPackage(const std::string& name, const engine::RigPackage& package,
+                    const engine::Bitmap& picture);
     /// Registers a skeletal package, by default under its own name, and returns the parts that `compressData`
     /// takes.
     engine::RigPackage parseDataForConvert(engine::ByteView packageFile, const std::string& name = {});

@@ -1,0 +1,44 @@
+#include "game/core/FastSprite.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+void checkIndex(int index, int last) {
+    if (index < 0 || index > last)
+        throw std::out_of_range("Invalid child index");
+}
+
+}  // namespace
+
+void FastSprite::addChild(DisplayObjectPtr child) {
+    addChildAt(std::move(child), numChildren());
+}
+
+void FastSprite::addChildAt(DisplayObjectPtr child, int index) {
+    checkIndex(index, numChildren());
+    if (child->parent() == this)
+        return setChildIndex(*child, index);
+    child->removeFromParent();
+    setParent(*child, this);
+    // The former parent's listeners may have taken children from here meanwhile.
+    childList().insert(childList().begin() + std::min(index, numChildren()), std::move(child));
+}
+
+void FastSprite::removeChild(DisplayObject& child) {
+    if (child.parent() == this)
+        removeChildAt(getChildIndex(child));
+}
+
+DisplayObjectPtr FastSprite::removeChildAt(int index) {
+    checkIndex(index, numChildren() - 1);
+    DisplayObjectPtr child = std::move(childList()[index]);
+    childList().erase(childList().begin() + index);
+    setParent(*child, nullptr);
+    return child;
+}
+
+}  // namespace game
