@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/display/Color.h"
-#include "engine/runtime/Geometry.h"
+#include "engine/display/DrawList.h"
 
 namespace engine {
 
@@ -20,6 +19,7 @@ struct DrawState {
 };
 
 /// Gathers quads into as few draw calls as their order allows, and drops those that cannot be seen.
+/// A quad joins an earlier call of its texture when it overlaps nothing that was drawn since.
 class Batcher {
 public:
     /// The texture at its own size, its top left corner at the origin.
@@ -33,7 +33,32 @@ public:
     void pushClip(const Rect& stageRect);
     void popClip();
     /// Ends the current draw call.
-    void finishBatch();
+    void finishBatch() { _firstOpenCall = _list.calls.size(); }
+
+    /// Starts a picture of `size` stage pixels, which is to fill `viewport`.
+    void begin(Size size, const Rect& viewport);
+    const DrawList& finish();
+    /// Lets go of the picture's textures, and keeps its memory for the next.
+    void reset();
+
+    /// Pixels of the target per stage pixel.
+    double pixelRatio() const { return _list.viewport.width / _list.size.width; }
+
+private:
+    struct PendingQuad {
+        QuadVertices vertices;
+        std::size_t call;
+    };
+
+    void addQuad(const GpuTexturePtr& texture, const Rect& texels, const Rect& target, const DrawState& state,
+                 Color tint);
+    std::size_t callFor(const GpuTexturePtr& texture, BlendMode blendMode, const Rect& area);
+
+    DrawList _list;
+    std::vector<PendingQuad> _pending;
+    std::vector<Rect> _callAreas;  // the box around what each call covers
+    std::vector<Rect> _clips;
+    std::size_t _firstOpenCall = 0;
 };
 
 }  // namespace engine

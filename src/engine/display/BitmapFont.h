@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/display/Font.h"
 #include "engine/display/Texture.h"
 
+#include <map>
 #include <string_view>
 
 namespace engine {
@@ -13,14 +15,28 @@ namespace engine {
 ///       <chars><char id="48" x="2" y="2" width="24" height="33" xoffset="1" yoffset="9"
 ///       xadvance="26"/></chars>
 ///     </font>
-class BitmapFont {
+class BitmapFont : public Font {
 public:
     /// Throws `DataError`.
-    BitmapFont(const TexturePtr& picture, std::string_view xml);
+    BitmapFont(const TexturePtr& picture, std::string_view text);
 
     /// From now on text fields find it under this name.
     static void registerFont(const std::string& name, std::shared_ptr<const BitmapFont> font);
     static std::shared_ptr<const BitmapFont> find(std::string_view name);
+
+    double lineHeight() const override { return _lineHeight / _size; }
+    double advance(char32_t code) const override;
+    void draw(Batcher& batcher, const TextLayout& layout, const DrawState& state, Color color) const override;
+
+private:
+    struct Glyph {
+        Texture texture;  // its size and ink are in texels, from the pen at the top of the line
+        double advance = 0;
+    };
+
+    double _size = 0;
+    double _lineHeight = 0;
+    std::map<char32_t, Glyph> _glyphs;
 };
 
 }  // namespace engine

@@ -28,20 +28,21 @@ public:
     void setY(double y) { setPosition({_position.x, y}); }
     void setPosition(Point position);
 
-    double scaleX() const { return _scale.x; }
-    double scaleY() const { return _scale.y; }
+    Point scale() const;
+    double scaleX() const { return scale().x; }
+    double scaleY() const { return scale().y; }
     void setScale(double x, double y);
     void setScale(double both) { setScale(both, both); }
 
     /// Clockwise, in radians.
-    double rotation() const { return _rotation; }
+    double rotation() const;
     void setRotation(double radians);
     /// The point of its own space that lies at `position`, and about which it scales and turns.
     void setPivot(Point pivot);
 
     /// From its own space to its parent's. A matrix that is set holds, skew and all, until scale, rotation
     /// or pivot are set.
-    const Matrix& matrix() const;
+    const Matrix& matrix() const { return _matrix; }
     void setMatrix(const Matrix& matrix);
 
     /// Of its bounds in the parent's space. Setting one scales the object; controls resize instead.
@@ -80,6 +81,8 @@ public:
     virtual DisplayObject* hitTest(Point local);
     /// The words that a player reads on this very object, for tools that read the screen.
     virtual std::string visibleText() const { return {}; }
+    /// The mouse wheel turned over it. What does not return true passes on to the parent.
+    virtual bool onWheel(double /*notches*/) { return false; }
 
     std::string name;
     double alpha = 1;
@@ -88,6 +91,7 @@ public:
     BlendMode blendMode = BlendMode::Auto;
 
     /// Emitted for the object and all below it, parents first, after the hooks of the same name.
+    /// By then the tree has already changed.
     Signal<> addedToStage;
     Signal<> removedFromStage;
     Signal<const Touch&> touched;
@@ -102,12 +106,21 @@ protected:
 private:
     friend class DisplayObjectContainer;
 
+    virtual bool isStage() const { return false; }
+    /// Tells the object and all below it that they came onto the stage or left it, if they do not know yet.
+    void announceStage();
+    virtual void announceStageToChildren() {}
+    void decompose();
+    void recompose();
+
     DisplayObjectContainer* _parent = nullptr;
     Point _position;
     Point _scale{1, 1};
     Point _pivot;
     double _rotation = 0;
     Matrix _matrix;
+    bool _matrixWasSet = false;  // then scale and rotation are worked out from it on demand
+    bool _announcedOnStage = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

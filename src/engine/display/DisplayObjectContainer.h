@@ -51,7 +51,16 @@ protected:
     std::vector<DisplayObjectPtr>& childList() { return _children; }
     static void setParent(DisplayObject& child, DisplayObjectContainer* parent) { child._parent = parent; }
 
+    /// Whether a point of its own space can hit a child at all.
+    bool letsTouchIn(Point local) const;
+    static void renderChild(DisplayObject& child, Batcher& batcher, const DrawState& state);
+
 private:
+    friend class TouchRouter;
+
+    DisplayObject* hitTestChildren(Point local, DisplayObject* (*test)(DisplayObject&, Point));
+    void announceStageToChildren() override;
+
     std::vector<DisplayObjectPtr> _children;
 };
 

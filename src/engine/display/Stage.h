@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/display/Batcher.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TouchRouter.h"
 #include "engine/runtime/Singletons.h"
 
 namespace engine {
@@ -17,9 +20,12 @@ class Stage : public DisplayObjectContainer {
 public:
     static Stage& get();
     static Stage& create(std::unique_ptr<Graphics> graphics);
+    ~Stage() override;
 
-    double stageWidth() const;
-    double stageHeight() const;
+    /// At first the size of the screen.
+    double stageWidth() const { return _size.width; }
+    double stageHeight() const { return _size.height; }
+    Size stageSize() const { return _size; }
     void setStageSize(Size size);
     /// Of the window, in its pixels.
     Size screenSize() const;
@@ -27,23 +33,44 @@ public:
     Rect viewport() const;
 
     /// Above all children, pop-ups included: movies.
-    Sprite& movieLayer();
+    Sprite& movieLayer() { return *_movieLayer; }
     /// Above everything: what stands in for other programs.
-    Sprite& systemLayer();
+    Sprite& systemLayer() { return *_systemLayer; }
     /// Empties all three.
     void clear();
 
-    Graphics& graphics();
+    /// Marks the remaining steps of a touch as `claimed`.
+    void claimTouch(int id) { _touches.claim(id); }
+
+    Graphics& graphics() { return *_graphics; }
     /// Draws a frame and shows it.
     void draw();
     /// Draws a frame and reads it back, at the size of the screen.
     Bitmap screenshot();
     /// Of the last frame drawn; the null back end counts them too.
-    int drawCalls() const;
+    int drawCalls() const { return _drawCalls; }
+    /// A picture of `object` where its own matrix puts it, at `scale` texels per stage pixel.
+    TexturePtr drawToTexture(DisplayObject& object, Size size, double scale = 1);
 
     /// Behind the children. The bars around the stage are black.
     Color color = BLACK;
     Signal<> resized;
+
+private:
+    friend class Singletons;
+
+    explicit Stage(std::unique_ptr<Graphics> graphics);
+
+    bool isStage() const override { return true; }
+    void drawFrame();
+
+    std::unique_ptr<Graphics> _graphics;
+    Size _size;
+    std::shared_ptr<Sprite> _movieLayer = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> _systemLayer = std::make_shared<Sprite>();
+    TouchRouter _touches{*this};
+    Batcher _batcher;
+    int _drawCalls = 0;
 };
 
 }  // namespace engine

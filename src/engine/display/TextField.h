@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/TextFormat.h"
+#include "engine/display/TextLayout.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ private:
     Size _box;
     std::string _text;
     TextFormat _format;
+    std::shared_ptr<const Font> _font;  // null while the layout is out of date
+    TextLayout _layout;
 };
 
 }  // namespace engine

@@ -19,6 +19,10 @@ struct Texture {
     /// `scale` is texels per stage pixel.
     static TexturePtr fromBitmap(const Bitmap& bitmap, double scale = 1);
     static TexturePtr fromCompressed(const CompressedPicture& picture, double scale = 1);
+    static TexturePtr fromGpu(std::shared_ptr<GpuTexture> gpu, double scale = 1);
+
+    /// A piece's texels within the whole picture. Throws `DataError`, naming `piece`, when it sticks out.
+    Rect regionOf(const Rect& texels, const std::string& piece) const;
 
     double width() const { return size.width; }
     double height() const { return size.height; }

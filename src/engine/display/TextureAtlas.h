@@ -25,7 +25,7 @@ struct AtlasDescription {
     };
 
     /// Throws `DataError`. Workers may call it.
-    static AtlasDescription parseXml(std::string_view xml);
+    static AtlasDescription parseXml(std::string_view text);
 
     std::vector<Piece> pieces;
 };

@@ -12,6 +12,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Point position;                   ///< in stage pixels
     DisplayObject* target = nullptr;  ///< valid during the event
+    bool claimed = false;             ///< a drag has taken it over: it ends in no click and presses nothing
 };
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+#include <map>
+
+namespace engine {
+
+class Stage;
+
+/// Carries the runtime's touches and wheel turns to the objects of the stage. A touch keeps the path that it
+/// came down on, so that when its target goes, what lay around that still sees it end.
+class TouchRouter {
+public:
+    explicit TouchRouter(Stage& stage);
+
+    void claim(int id);
+
+private:
+    /// From the object that was hit upward, without the stage.
+    using Path = std::vector<DisplayObjectPtr>;
+
+    struct Finger {
+        std::vector<std::weak_ptr<DisplayObject>> path;
+        bool reachesStage = true;
+        bool claimed = false;
+    };
+
+    static DisplayObject* hitListener(DisplayObject& object, Point local);
+
+    void onTouch(const ScreenTouch& touch);
+    void onWheel(const ScreenWheel& wheel);
+    void deliver(const Finger& finger, Touch touch);
+    void click(const Finger& finger, Point position);
+    Point toStage(Point screen) const;
+    Path pathAt(Point position) const;
+
+    Stage& _stage;
+    std::map<int, Finger> _fingers;
+    Subscriptions _subscriptions;
+};
+
+}  // namespace engine
