@@ -64,6 +64,7 @@ public:
     void stopFlurrySession();
 
 private:
+    void setUpAnalytics();
     void onInvoke(const std::vector<std::string>& arguments);
     std::optional<std::string> argumentAfter(std::string_view prefix) const;
 
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<GameTheme> _gameTheme;
     std::unique_ptr<LoadingMovie> _loading;
     engine::Subscription _invoked;
+    engine::Subscription _errorReports;
 };
 
 }  // namespace game

@@ -51,6 +51,7 @@ public:
     /// 1 for a booster that was never upgraded.
     int boosterGrade(std::string_view type) const;
     int freeRunBoosterCount(std::string_view type) const;
+    int tokenCount(std::string_view token) const;
     int getLevelRun(std::string_view levelPath) const;
     bool isLevelCompleted(std::string_view levelPath) const;
 

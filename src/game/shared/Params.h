@@ -12,7 +12,9 @@ namespace game {
 /// All tuning of the game. Its records stay valid for the life of the program.
 class Params {
 public:
-    /// Reads "data/allParams.json", or in folder mode only "params/common.json". `done` is called once, also
+    static constexpr const char* ALL_PARAMS_FILE = "data/allParams.json";
+
+    /// Reads `ALL_PARAMS_FILE`, or in folder mode only "params/common.json". `done` is called once, also
     /// when the file could not be read.
     static void init(std::function<void()> done = {}, bool oneFile = false);
 

@@ -1,0 +1,85 @@
+#include "engine/services/FileAnalytics.h"
+
+#include "engine/runtime/Logger.h"
+#include "engine/runtime/Runtime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Logger logger{"FileAnalytics"};
+
+void writeText(const fs::path& file, std::string_view text, std::ios::openmode mode) {
+    std::ofstream stream(file, std::ios::binary | mode);
+    if (!(stream << text << std::flush))
+        throw FileError(file.string() + " cannot be written");
+}
+
+}  // namespace
+
+FileAnalytics::FileAnalytics(fs::path file, std::uintmax_t maxBytes) : _file(std::move(file)), _maxBytes(maxBytes) {}
+
+void FileAnalytics::startSession() {
+    const bool continued = _stoppedAt && Runtime::get().now() - *_stoppedAt <= _settings.continueSessionTime;
+    write("session_start", {{"version", _settings.appVersion}, {"continued", continued}});
+}
+
+void FileAnalytics::stopSession() {
+    _stoppedAt = Runtime::get().now();
+    write("session_stop", Json::object());
+}
+
+void FileAnalytics::logEvent(std::string_view name, const Properties& properties) {
+    Json values = Json::object();
+    for (const Property& property : properties)
+        std::visit([&](const auto& value) { values[property.name] = value; }, property.value);
+    write("event", {{"name", name}, {"properties", values}});
+}
+
+void FileAnalytics::logError(std::string_view name, std::string_view message) {
+    write("error", {{"name", name}, {"message", message}});
+}
+
+void FileAnalytics::write(std::string_view type, const Json& fields) {
+    Json entry = {{"time", std::floor(Runtime::get().now())}, {"type", type}};
+    entry.update(fields);
+    const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (_settings.logging)
+        logger.info("{0}", line);
+    try {
+        append(line + "\n");
+    } catch (const std::exception& failure) {
+        if (!std::exchange(_failureLogged, true))
+            logger.warn("Analytics are being lost: {0}", failure.what());
+    }
+}
+
+void FileAnalytics::append(const std::string& line) const {
+    if (line.size() > _maxBytes / 2)
+        throw FileError("an entry is too long for " + _file.string());
+    fs::create_directories(_file.parent_path());
+    // Throws for all but a regular file, so that a pipe of that name cannot hang the game.
+    if (fs::exists(_file) && fs::file_size(_file) + line.size() > _maxBytes)
+        dropOlderHalf();
+    writeText(_file, line, std::ios::app);
+}
+
+void FileAnalytics::dropOlderHalf() const {
+    std::string newer;
+    {
+        std::ifstream stream(_file, std::ios::binary);
+        stream.seekg(-static_cast<std::streamoff>(_maxBytes / 2), std::ios::end);
+        std::string cutLine;
+        std::getline(stream, cutLine);
+        newer.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    writeText(_file, newer, std::ios::trunc);
+}
+
+}  // namespace engine

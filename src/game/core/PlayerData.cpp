@@ -1,0 +1,134 @@
+#include "game/core/PlayerData.h"
+
+#include "engine/runtime/Logger.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/Campaign.h"
+#include "game/core/GameStore.h"
+#include "game/shared/Assert.h"
+#include "game/shared/Params.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Logger logger{"PlayerData"};
+constexpr const char* STORE_KEY = "playerData";
+constexpr std::string_view NOT_LOADED = "player data should be loaded";
+
+unsigned maxLives() {
+    return static_cast<unsigned>(std::max(Params::get()["hero"].integer("maxLives"), 0));
+}
+
+Profile freshProfile() {
+    return {.lives = {maxLives(), Runtime::get().now()}};
+}
+
+int countOf(const Counts& counts, std::string_view name, int absent) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? absent : found->second;
+}
+
+int nearestLevel(int index) {
+    const Campaign* campaign = Singletons::find<Campaign>();
+    const int last = campaign ? static_cast<int>(campaign->getAllLevels().size()) - 1 : index;
+    return std::max(std::min(index, last), 0);
+}
+
+}  // namespace
+
+void PlayerData::init() {
+    assertThat(!Singletons::find<PlayerData>());
+    Singletons::create<PlayerData>();
+}
+
+PlayerData& PlayerData::get() {
+    return Singletons::require<PlayerData>();
+}
+
+void PlayerData::load(const std::string& playerName) {
+    const Record stored = openGameStore().get(STORE_KEY)[playerName];
+    _profile = freshProfile();
+    _profile->read(stored);
+    _playerName = playerName;
+    logger.info("player data for player {0} loaded successfully", playerName);
+}
+
+void PlayerData::save() {
+    assertThat(loaded());
+    const Record stored = openGameStore().get(STORE_KEY);
+    Json players = stored.isObject() ? *stored.json() : Json::object();
+    players[_playerName] = _profile->toJson();
+    if (writeGameStore(STORE_KEY, players))
+        logger.info("player data for player {0} saved successfully", _playerName);
+}
+
+void PlayerData::resetPlayerData() {
+    edit() = freshProfile();
+    save();
+}
+
+const Profile& PlayerData::profile() const {
+    assertThat(loaded(), NOT_LOADED);
+    return *_profile;
+}
+
+Profile& PlayerData::edit() {
+    assertThat(loaded(), NOT_LOADED);
+    return *_profile;
+}
+
+unsigned PlayerData::lives() const {
+    const double lives = profile().lives.value + progressRegenerationLives();
+    return std::min(static_cast<unsigned>(std::max(toInt(lives), 0)), maxLives());
+}
+
+void PlayerData::setLives(unsigned lives) {
+    set(&Profile::lives, {std::min(lives, maxLives()), Runtime::get().now()});
+}
+
+double PlayerData::progressRegenerationLives() const {
+    const double seconds = std::max(Runtime::get().now() - profile().lives.timestamp, 0.0) / 1000;
+    return seconds * Params::get()["hero"].number("liveRestoreSpeedPerSec");
+}
+
+int PlayerData::currentLevel() const {
+    return nearestLevel(profile().currentLevel);
+}
+
+int PlayerData::lastCurrentLevel() const {
+    return nearestLevel(profile().lastCurrentLevel);
+}
+
+int PlayerData::boosterGrade(std::string_view type) const {
+    return countOf(profile().boosters, type, 1);
+}
+
+int PlayerData::freeRunBoosterCount(std::string_view type) const {
+    return countOf(profile().freeRunBoosters, type, 0);
+}
+
+int PlayerData::tokenCount(std::string_view token) const {
+    return countOf(profile().tokenItems, token, 0);
+}
+
+int PlayerData::getLevelRun(std::string_view levelPath) const {
+    return countOf(profile().levelsRunCount, levelPath, 0);
+}
+
+bool PlayerData::isLevelCompleted(std::string_view levelPath) const {
+    return profile().completedLevels.contains(levelPath);
+}
+
+void PlayerData::addLevelRun(const std::string& levelPath) {
+    edit().levelsRunCount[levelPath] = toInt(getLevelRun(levelPath) + 1.0);
+}
+
+void PlayerData::completeLevel(const std::string& levelPath) {
+    edit().completedLevels.insert(levelPath);
+}
+
+}  // namespace game

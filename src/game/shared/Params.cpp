@@ -1,0 +1,74 @@
+#include "game/shared/Params.h"
+
+#include "engine/runtime/Logger.h"
+#include "engine/runtime/Singletons.h"
+#include "game/shared/Assert.h"
+#include "game/shared/JsonFile.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr Logger logger{"Params"};
+}
+
+void Params::init(std::function<void()> done, bool oneFile) {
+    assertThat(!Singletons::find<Params>(), "Trying to initialize Params second time");
+    Params& params = Singletons::create<Params>();
+    params._oneFile = oneFile;
+    params.load(std::move(done));
+}
+
+Record Params::get() {
+    const Params& params = instance();
+    if (!params._data)
+        throw DataError("no parameters have been read");
+    const Record file = *params._data;
+    return params._oneFile ? file["params"]["common"] : file;
+}
+
+Record Params::getRootParams() {
+    const Params& params = instance();
+    assertThat(params._oneFile, "one file not inited");
+    return params._data ? Record(*params._data) : Record();
+}
+
+bool Params::isOneFile() {
+    return instance()._oneFile;
+}
+
+const std::string& Params::failure() {
+    return instance()._failure;
+}
+
+bool Params::blinkGarage() {
+    return instance()._blinkGarage;
+}
+
+void Params::setBlinkGarage(bool blink) {
+    instance()._blinkGarage = blink;
+}
+
+Params& Params::instance() {
+    Params* params = Singletons::find<Params>();
+    assertThat(params, "Params not initialize yet");
+    return *params;
+}
+
+void Params::load(std::function<void()> done) {
+    _loader = loadJsonFile(_oneFile ? ALL_PARAMS_FILE : "params/common.json",
+                           [this, done = std::move(done)](Loaded<JsonDocument> file) {
+                               if (file) {
+                                   logger.info("params are loaded");
+                                   _data = *file;
+                               } else {
+                                   logger.info("Failed to load params: {0}", file.error);
+                                   _failure = file.error;
+                               }
+                               if (done)
+                                   done();
+                           });
+}
+
+}  // namespace game
