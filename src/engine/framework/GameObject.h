@@ -68,6 +68,9 @@ protected:
     /// Once, when the state lets go of an object that was added. View and body go afterwards.
     virtual void destroy() {}
 
+    /// Cleared by an object whose `update` somebody else calls.
+    bool takesUpdates = true;
+
 private:
     friend class State;
 

@@ -28,7 +28,10 @@ void State::update(double seconds) {
         _physics->advance(seconds);
         stepObjects([](GameObject& object) { object.afterPhysics(); });
     }
-    stepObjects([seconds](GameObject& object) { object.update(seconds); });
+    stepObjects([seconds](GameObject& object) {
+        if (object.takesUpdates)
+            object.update(seconds);
+    });
     stepObjects([seconds](GameObject& object) {
         if (const ArmaturePtr armature = object._armatureView)
             armature->advanceTime(seconds);

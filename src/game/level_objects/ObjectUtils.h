@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/skeleton/Armature.h"
+#include "game/level_objects/ObjectSource.h"
+#include "game/shared/anim/BatchSheetAnim.h"
+
+namespace game {
+
+/// Steps that several kinds of level object share.
+class ObjectUtils {
+public:
+    /// A player of the preset's view, or of the file under another key of the view; null, and logged, without
+    /// one.
+    static BatchSheetAnimPtr createPlayer(engine::Record preset, std::string_view key = "texture");
+    /// An armature of the preset's view; null, and logged, without one.
+    static engine::ArmaturePtr createArmature(const ObjectSource& source);
+    /// Puts the armature's marker "bounds" on the object. Call it before the armature becomes the view.
+    static void initOffsetByBounds(engine::GameObject& object, engine::Armature& armature);
+
+    static bool isHero(const engine::PhysicsObject& object);
+    /// Hurts what can be hurt, except a hero that `cause` cannot harm at present.
+    static void hurtUnlessImmune(engine::PhysicsObject& victim, const engine::PhysicsObject& cause,
+                                 double amount, engine::Point normal = {},
+                                 std::string_view reactionAnim = {});
+
+    /// Adds to the run's count of what was collected, pressed or destroyed.
+    static void count(std::string_view taskName, int amount = 1);
+    static void addScores(int points);
+    /// Leaves the preset's "ondestroy" where the object is, if it has one.
+    static void drop(const engine::GameObject& object, engine::Record preset);
+};
+
+}  // namespace game
