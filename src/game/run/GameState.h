@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/framework/State.h"
+#include "game/core/LevelStatistic.h"
+#include "game/core/task/IRunningLevel.h"
+#include "game/run/CoinMagnet.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Armature;
+class PlatformObject;
+struct KeyEvent;
+}  // namespace engine
+
+namespace game {
+
+class BaseBackground;
+class DeveloperKeys;
+class HeatStart;
+class Hero;
+class ILevel;
+class IUpdatable;
+class MultipleScoreBooster;
+class RunEnding;
+class RunHud;
+class RunPause;
+
+/// One campaign level or one free run: builds its world, drives its frame, and is the one address for
+/// objects, boosters and pause screens.
+class GameState : public engine::State, private IRunningLevel {
+public:
+    static constexpr int MAX_NEW_OBJ_PER_FRAME = 3;
+
+    /// Null while another state is current.
+    static GameState* getState();
+    /// Asserts that a run is current.
+    static GameState& current();
+    static LevelStatistic& getLevelStatistic() { return current()._levelStatistic; }
+
+    GameState(std::shared_ptr<ILevel> level, bool freerun);
+    ~GameState() override;
+
+    void initialize() override;
+    void update(double seconds) override;
+    void destroy() override;
+
+    Hero& getHero() const { return *_hero; }
+    ILevel& getLevel() const { return *_level; }
+    BaseBackground& getBackground() const { return *_background; }
+    RunHud& hud() const { return *_hud; }
+    bool isFreeRun() const { return _freerun; }
+    /// The world's x at the left edge of the screen.
+    double cameraLeft() const { return camera().corner().x; }
+
+    /// The world stands still for a rescue offer or a win. The player's pause stops the engine instead.
+    bool paused() const { return _paused; }
+    void setPaused(bool paused) { _paused = paused; }
+
+    // --- For the level and its objects ---
+
+    /// The object takes itself out before it dies, which it may do from inside its update.
+    void addToUpdatable(IUpdatable& object);
+    void removeFromUpdatable(IUpdatable& object);
+
+    /// Null when the background takes no decorations.
+    engine::DisplayObjectPtr addBackground(engine::DisplayObjectPtr view, double offset, bool floor = false);
+    void removeBackground(engine::DisplayObject& view, bool floor = false);
+    void updateOffsetBackground(int delta);
+    void recreateBackground(std::string_view backgroundName);
+    /// To the left.
+    void moveBullets(double dx);
+
+    /// Holds the hero at `x` until `startAnimationFinish`.
+    void startAnimationStart(double x);
+    void startAnimationFinish();
+    /// From here on the camera stands and the result is certain; the run ends with `finishAnimationFinish`.
+    void finishCross(bool win);
+    void finishAnimationFinish() { _finishAnimationFinish = true; }
+    bool isFinishing() const { return _finishRun; }
+
+    void showTutorial(std::string_view textureName, double hideDelay, std::string_view side,
+                      const std::string& title);
+    void unconditionalRemoveTutorial();
+    /// The player has told the hero to jump or shoot.
+    void controlPressed();
+
+    // --- For the hero, the HUD and the boosters ---
+
+    void hideHud();
+    void showHud();
+    void updateEnergy(double thirds);
+    void updateCog(int nuts);
+    void setBooster(double lifetime, std::string_view icon);
+    void freeBooster();
+    void showBoosterPopup(std::string_view type);
+    void setMagnet(bool on, double coinsSpeed, double xBound) { _magnet = {on, coinsSpeed, xBound}; }
+    void applySpeedUpBuster();
+    void applyMultipleScoreBuster();
+    /// `from` is where the text stands on the stage.
+    void flyX2text(std::shared_ptr<engine::Armature> text, engine::Point from);
+
+    // --- Pause and end ---
+
+    /// The caller sets the engine playing.
+    void unpause();
+    void onBack(engine::KeyEvent& event);
+    /// A loss may be met with a rescue offer, unless it is forced.
+    void gameOver(bool win, bool force = false);
+    RunEnding& ending() const { return *_ending; }
+
+private:
+    const LevelStatistic& statistic() const override { return _levelStatistic; }
+    int calcObjects(std::string_view taskName) const override;
+    int getBoosterCount() const override;
+
+    void createWorld();
+    void setBackground(std::string_view backgroundName);
+    void placeHero();
+    void setUpCamera();
+    void streamFirstObjects();
+    void routeTouch(const engine::Touch& touch);
+
+    void updateWorld(double seconds);
+    void keepFloorUnderHero();
+    void updateUpdatables(double seconds);
+    void releaseObjects();
+
+    std::shared_ptr<ILevel> _level;
+    bool _freerun;
+    LevelStatistic _levelStatistic;
+    std::shared_ptr<Hero> _hero;
+    std::shared_ptr<BaseBackground> _background;
+    std::shared_ptr<engine::PlatformObject> _base;
+    std::vector<IUpdatable*> _objectsForUpdate;  // null where one has left since the last frame
+    CoinMagnet _magnet;
+
+    std::unique_ptr<RunHud> _hud;
+    std::unique_ptr<RunPause> _pause;
+    std::unique_ptr<RunEnding> _ending;
+    std::unique_ptr<DeveloperKeys> _developerKeys;
+    std::unique_ptr<HeatStart> _heatStart;
+    std::unique_ptr<MultipleScoreBooster> _multiScoreBooster;
+    engine::Subscription _touches;
+
+    bool _paused = false;
+    bool _startWithOffset = false;
+    bool _finishRun = false;
+    bool _finishWin = false;
+    bool _finishAnimationFinish = false;
+};
+
+}  // namespace game
