@@ -7,7 +7,8 @@
 namespace bake {
 
 /// English speech without silence around it. The speech library has global state: call this from one
-/// thread, and in a fixed order for the same samples every time. Throws `std::runtime_error`.
+/// thread, and expect the same samples only from the same calls in a fresh process. Throws
+/// `std::runtime_error`.
 Samples speak(const std::string& text, int wordsPerMinute);
 
 }  // namespace bake

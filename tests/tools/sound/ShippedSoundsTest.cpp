@@ -1,0 +1,106 @@
+#include "DecodedArchive.h"
+#include "support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <span>
+
+using namespace test;
+
+namespace {
+
+using Stretch = std::span<const double>;
+
+constexpr std::size_t MILLISECOND = SAMPLE_RATE / 1000;
+
+/// In seconds.
+const std::map<std::string, double> LOOP_LENGTHS{{"electro_trap_idle_1.mp3", 2},
+                                                 {"electro_trap_idle_2.mp3", 1.6},
+                                                 {"jetpack_working_loop_1.mp3", 1.5},
+                                                 {"jetpack_working_loop_2.mp3", 1.25},
+                                                 {"moving_trap_idle_1.mp3", 1.6},
+                                                 {"moving_trap_idle_2.mp3", 1.2},
+                                                 {"zoddy_action_5_m.mp3", 32 * 4 * 60.0 / 152},
+                                                 {"zoddy_menu_6_1.mp3", 20 * 4 * 60.0 / 96}};
+
+double peak(Stretch wave) {
+    return std::abs(std::ranges::max(wave, {}, [](double sample) { return std::abs(sample); }));
+}
+
+double dot(Stretch a, Stretch b) {
+    return std::inner_product(a.begin(), a.begin() + std::ssize(a.size() < b.size() ? a : b), b.begin(), 0.0);
+}
+
+double energy(Stretch wave) {
+    return dot(wave, wave);
+}
+
+/// The second difference, which a click makes large.
+Wave bends(Stretch wave) {
+    Wave result;
+    for (std::size_t i = 1; i + 1 < wave.size(); ++i)
+        result.push_back(wave[i - 1] - 2 * wave[i] + wave[i + 1]);
+    return result;
+}
+
+class ShippedSounds : public testing::Test {
+protected:
+    const std::map<std::string, DecodedSound> sounds = decodeArchive(packageDir() / "sounds/sounds.zip");
+};
+
+TEST_F(ShippedSounds, NoneIsSilentNoneClipsAndEffectsStartAtOnceAndEndQuietly) {
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& [name, sound] : sounds) {
+        SCOPED_TRACE(name);
+        for (const Stretch wave : {Stretch(sound.left), Stretch(sound.right)}) {
+            EXPECT_GT(peak(wave), 0.05);
+            EXPECT_LT(peak(wave), 0.9);
+            if (LOOP_LENGTHS.contains(name))
+                continue;
+            EXPECT_GT(peak(wave.first(5 * MILLISECOND)), 0.03 * peak(wave));
+            EXPECT_LT(peak(wave.last(MILLISECOND)), 0.001);
+        }
+    }
+}
+
+TEST_F(ShippedSounds, NoTwoAreAlikeEvenAtAnotherVolume) {
+    for (auto a = sounds.begin(); a != sounds.end(); ++a) {
+        for (auto b = std::next(a); b != sounds.end(); ++b) {
+            const auto opening = [](const Wave& wave) {
+                return Stretch(wave).first(std::min<std::size_t>(wave.size(), SAMPLE_RATE / 2));
+            };
+            const Stretch first = opening(a->second.left);
+            const Stretch second = opening(b->second.left);
+            EXPECT_LT(dot(first, second) / std::sqrt(energy(first) * energy(second)), 0.9)
+                << a->first << " and " << b->first;
+        }
+    }
+}
+
+TEST_F(ShippedSounds, FrequentSoundsSitWellUnderRareOnes) {
+    for (const char* frequent : {"robot_step_1.mp3", "pickup_coin_1.mp3", "robot_shoot_1.mp3"})
+        for (const char* rare : {"robot_hit_1.mp3", "pickup_star_1.mp3", "go!.mp3"})
+            EXPECT_LT(4 * energy(sounds.at(frequent).left), energy(sounds.at(rare).left))
+                << frequent << " and " << rare;
+}
+
+TEST_F(ShippedSounds, LoopsJoinWithoutGapOrClick) {
+    constexpr std::size_t SIDE = 100 * MILLISECOND;
+    for (const auto& [name, seconds] : LOOP_LENGTHS) {
+        SCOPED_TRACE(name);
+        const Wave& wave = sounds.at(name).left;
+        ASSERT_EQ(std::ssize(wave), std::lround(seconds * SAMPLE_RATE));
+
+        Wave joint(wave.end() - SIDE, wave.end());
+        joint.insert(joint.end(), wave.begin(), wave.begin() + SIDE);
+        const Stretch before = Stretch(joint).subspan(SIDE - 10 * MILLISECOND, 10 * MILLISECOND);
+        const Stretch after = Stretch(joint).subspan(SIDE, 10 * MILLISECOND);
+        EXPECT_GT(std::min(peak(before), peak(after)), 0.03 * peak(wave));
+        EXPECT_LT(peak(bends(Stretch(joint).subspan(SIDE - 2, 4))), 0.7 * peak(bends(joint)));
+    }
+}
+
+}  // namespace

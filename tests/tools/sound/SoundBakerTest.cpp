@@ -1,0 +1,90 @@
+#include "bake/sound/SoundBaker.h"
+#include "DecodedArchive.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+using namespace test;
+using namespace testing;
+
+namespace {
+
+class SoundBaker : public Test {
+protected:
+    std::filesystem::path bake(std::string_view recipes) const {
+        folder.write("source/a.sounds", recipes);
+        bake::bakeSounds(folder.path() / "source", folder.path() / "out/sounds.zip");
+        return folder.path() / "out/sounds.zip";
+    }
+
+    test::TempDir folder;
+};
+
+/// Counts the rising zero crossings of a tenth of a second.
+double hertzAt(const Wave& wave, double seconds) {
+    const auto start = static_cast<std::size_t>(seconds * SAMPLE_RATE);
+    int cycles = 0;
+    for (std::size_t i = start; i < start + SAMPLE_RATE / 10; ++i)
+        cycles += wave.at(i) < 0 && wave.at(i + 1) >= 0;
+    return 10.0 * cycles;
+}
+
+TEST_F(SoundBaker, NotesSoundAtTheirTimeAndPitchThroughNestedPatches) {
+    const Wave wave = decodeArchive(bake(R"(
+        patch tone
+          sine
+        patch figure  // on the pitch that plays it
+          play tone : x E5
+        sound tune tempo=75
+          play figure times=2 transpose=12 : A4*2
+          play tone at=0.8 step=0.1 : C#6*2
+    )"))
+                          .at("tune.mp3")
+                          .left;
+
+    const double expected[] = {880, 1319, 880, 1319, 1109};
+    for (int note = 0; note < 5; ++note)
+        EXPECT_NEAR(hertzAt(wave, 0.2 * note + 0.05), expected[note], 11) << note;
+}
+
+TEST_F(SoundBaker, ALoopedToneRunsThroughItsSeamUnbent) {
+    const Wave wave =
+        decodeArchive(bake("sound hum loop=0.5\n sine hz=200 at=0.101 len=0.5 attack=0.1 release=0.1"))
+            .at("hum.mp3")
+            .left;
+    ASSERT_EQ(wave.size(), SAMPLE_RATE / 2U);
+    const auto at = [&](std::size_t i) { return wave[i % wave.size()]; };
+    for (std::size_t i = wave.size() - 50; i < wave.size() + 50; ++i)
+        EXPECT_NEAR(at(i), (at(i - 1) + at(i + 1)) / 2, 0.001) << i;
+}
+
+// Speech is left out: it repeats only from one process to the next.
+TEST_F(SoundBaker, BakesTheSameBytesEveryTime) {
+    const char* recipes =
+        "sound a room=0.3\n noise decay=0.2\nsound b\n noise echo=0.5\nsound c loop=1\n saw hz=A2";
+    const std::string first = readFile(bake(recipes));
+    EXPECT_TRUE(first == readFile(bake(recipes)));
+}
+
+TEST_F(SoundBaker, FaultsNameTheFileTheLineAndTheCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sine", "1: 'sound' or 'patch' must come first"},
+        {"sound a\n sinus", "2: unknown word 'sinus'"},
+        {"sound a\n sine dekay=1", "2: unknown setting 'dekay'"},
+        {"sound a\n sine hz=H4", "2: 'H4' is neither a number nor a note"},
+        {"sound a\n sine hz=440>0", "2: '440>0' must stay above 0"},
+        {"sound a\n sine len=1e9", "2: 'len' must lie between"},
+        {"sound a\n saw say=\"Hi", "2: a quotation is not closed"},
+        {"patch p\n play p", "2: no patch 'p' comes before this one"},
+        {"patch p\nsound a\n play p : C4*16\n | C4*15 |", "4: a bar line stands 15 steps into bar 2"},
+        {"sound a\n sine\nsound a", "3: the sound 'a' is already at"},
+        {"\nsound a\n sine gain=0", "2: the sound is silent"},
+        {"patch p\n sine\nsound a\n play p step=200 : . . x", "3: the sound is too long"}};
+    for (const auto& [recipes, message] : cases)
+        EXPECT_THAT(([&, text = recipes] { bake(text); }),
+                    ThrowsMessage<std::runtime_error>(HasSubstr(std::string("a.sounds:") + message)));
+}
+
+}  // namespace
