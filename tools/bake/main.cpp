@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/Bakery.h"
 #include "bake/Files.h"
 #include "bake/preview/Preview.h"
 
@@ -14,12 +15,23 @@ bake --preview SOURCE OUT.png [options]
   draws a contact sheet of a rig, a movie, an SVG file or a folder of SVG files
 )";
 
+int bakeContent(const std::string& contentDir, const std::string& appDir) {
+    const bake::Bakery::Report report = bake::Bakery::bake(contentDir, appDir);
+    for (const std::string& error : report.errors)
+        fmt::print(stderr, "error: {}\n", error);
+    if (report.baked > 0)
+        fmt::print("Baked {} sources; {} were up to date.\n", report.baked, report.fresh);
+    return report.errors.empty() ? 0 : 1;
+}
+
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() >= 3 && arguments[0] == "--preview") {
         auto options = bake::PreviewOptions::parse(std::span(arguments).subspan(3));
         bake::writeFile(arguments[2], engine::asText(engine::encodePng(bake::preview(arguments[1], options))));
         return 0;
     }
+    if (arguments.size() == 2 && !arguments[0].starts_with('-'))
+        return bakeContent(arguments[0], arguments[1]);
     fmt::print(stderr, "{}{}", USAGE, bake::PreviewOptions::HELP);
     return 2;
 }

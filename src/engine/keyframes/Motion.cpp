@@ -1,6 +1,7 @@
 #include "engine/keyframes/Motion.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/keyframes/Field.h"
 
@@ -32,6 +33,10 @@ Pose Motion::poseOf(const Node& node, double time) const {
         .alpha = std::clamp(_alpha.valueAt(time, node.alpha), 0.0, 1.0),
         .part = static_cast<int>(_part.valueAt(time, node.part)),
     };
+}
+
+bool Motion::moves() const {
+    return std::ranges::any_of(std::array{&_x, &_y, &_rotation, &_scale, &_scaleX, &_scaleY}, &Track::hasKeys);
 }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ public:
 
     Pose poseOf(const Node& node, double time) const;
 
+    /// Whether there are tracks for the matrix, the alpha and the part.
+    bool moves() const;
+    bool fades() const { return _alpha.hasKeys(); }
+    bool changesPart() const { return _part.hasKeys(); }
+
 private:
     Track _x;
     Track _y;

@@ -27,6 +27,7 @@ public:
     /// are names, and each holds until the next key.
     Track(const Field& field, Period period, const NameReader& readName = {});
 
+    bool hasKeys() const { return !_keys.empty(); }
     /// `atRest` is the answer of a track without keys.
     double valueAt(double time, double atRest) const;
 

@@ -14,6 +14,7 @@ constexpr int MAX_DEPTH = 16;
 constexpr int MAX_OBJECTS = 20000;
 
 constexpr std::array<std::string_view, 3> FONTS{"AgencyBold", "AgencyRegular", "Title"};
+/// In the order of HAlign.
 constexpr std::array<std::string_view, 3> ALIGNMENTS{"left", "center", "right"};
 
 TimelineText readText(const Field& field) {
@@ -29,7 +30,7 @@ TimelineText readText(const Field& field) {
     auto align = std::ranges::find(ALIGNMENTS, field.textOr("align", ALIGNMENTS[0]));
     if (align == ALIGNMENTS.end())
         field["align"].fail("must be left, center or right");
-    text.align = static_cast<TimelineText::Align>(align - ALIGNMENTS.begin());
+    text.align = static_cast<HAlign>(align - ALIGNMENTS.begin());
     return text;
 }
 
@@ -81,8 +82,7 @@ void MovieData::readChildren(Timeline& timeline, const Field& field, PartTable& 
         auto tracks = item.find("tracks");
         if (tracks)
             child.motion = Motion(*tracks, Period{1, static_cast<double>(timeline.frames)}, parts);
-        bool showsParts = child.part != NO_PART || (tracks && tracks->find("part"));
-        if (showsParts + (child.symbol != TimelineChild::NO_SYMBOL) + !!child.text + !!child.marker > 1)
+        if (child.showsParts() + (child.symbol != TimelineChild::NO_SYMBOL) + !!child.text + !!child.marker > 1)
             item.fail("may be only one of part, symbol, text and rect");
     }
 }

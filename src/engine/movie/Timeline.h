@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/TextFormat.h"
 #include "engine/keyframes/Motion.h"
 #include "engine/movie/FrameLabel.h"
 
@@ -11,13 +12,11 @@ namespace engine {
 
 /// The box and style of a movie's text field.
 struct TimelineText {
-    enum class Align { Left, Center, Right };
-
     Rect rect;
     std::string font;
     double size = 0;
     unsigned color = 0xFFFFFF;
-    Align align = Align::Left;
+    HAlign align = HAlign::Left;
     std::string text;
 };
 
@@ -34,6 +33,7 @@ struct TimelineChild : Node {
     int startFrame = 1;
     std::optional<TimelineText> text;
 
+    bool showsParts() const { return part != NO_PART || motion.changesPart(); }
     bool existsOn(int frame) const { return frame >= from && frame <= to; }
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct RigData;
+class RigData;
 
 /// A skeletal package, taken apart but for its picture.
 struct RigPackage {
@@ -31,6 +31,7 @@ public:
     const TextureAtlas* getAtlas(std::string_view name) const;
 
     /// In the pose of rest, from the rig and the atlas of that name; null when either is missing.
+    /// Throws `DataError` when the atlas lacks a part.
     ArmaturePtr buildArmature(std::string_view name);
 
     /// Forgets all rigs and atlases. Armatures keep what they use.
@@ -43,6 +44,10 @@ public:
 protected:
     /// The object that `buildArmature` fills with bones.
     virtual ArmaturePtr generateArmature();
+
+private:
+    std::map<std::string, std::shared_ptr<const RigData>, std::less<>> _rigs;
+    std::map<std::string, TextureAtlas, std::less<>> _atlases;
 };
 
 }  // namespace engine

@@ -24,6 +24,18 @@ RigData::RigData(const Field& description) : _name(description["name"].text()) {
     for (const Field& animation : animations)
         _animations.push_back(readAnimation(animation, parts));
     _parts = parts.used();
+
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        auto changesPart = [&](const RigAnimation& animation) { return animation.motions[i].changesPart(); };
+        _bones[i].showsParts = _bones[i].part != NO_PART || std::ranges::any_of(_animations, changesPart);
+    }
+}
+
+std::vector<std::string> RigData::animationNames() const {
+    std::vector<std::string> names;
+    for (const RigAnimation& animation : _animations)
+        names.push_back(animation.name);
+    return names;
 }
 
 const RigAnimation* RigData::findAnimation(std::string_view name) const {

@@ -11,6 +11,8 @@ namespace engine {
 struct RigBone : Node {
     static constexpr int NO_PARENT = -1;
     int parent = NO_PARENT;
+    /// At rest or in any animation.
+    bool showsParts = false;
 };
 
 struct RigAnimation {
@@ -37,8 +39,8 @@ public:
     const std::string& name() const { return _name; }
     /// Back to front.
     const std::vector<RigBone>& bones() const { return _bones; }
-    const std::vector<RigAnimation>& animations() const { return _animations; }
     const std::vector<Part>& parts() const { return _parts; }
+    std::vector<std::string> animationNames() const;
     const RigAnimation* findAnimation(std::string_view name) const;
 
     /// Puts every bone's pose at `time` (0 to 1) into `poses`, with matrix and alpha relative to the rig.

@@ -15,8 +15,7 @@ class SoundBaker : public Test {
 protected:
     std::filesystem::path bake(std::string_view recipes) const {
         folder.write("source/a.sounds", recipes);
-        bake::bakeSounds(folder.path() / "source", folder.path() / "out/sounds.zip");
-        return folder.path() / "out/sounds.zip";
+        return folder.write("out/sounds.zip", engine::asText(bake::bakeSounds(folder.path() / "source")));
     }
 
     test::TempDir folder;

@@ -11,13 +11,15 @@ constexpr std::size_t PICTURES_PER_THREAD = 12;
 
 }  // namespace
 
-void Drawings::add(const fs::path& file, Sources& sources) {
+Drawings::Drawings(const std::vector<fs::path>& files, Sources& sources) {
+for (const fs::path& file : files) {
     auto svg = std::make_shared<const SvgFile>(file, sources);
     for (const std::string& name : svg->names()) {
         if (_owners.contains(name))
             throw SourceError(file, "the picture \"" + name + "\" is also in " + _owners[name]->path().string());
     }
     adopt(svg);
+}
 }
 
 void Drawings::overlay(const fs::path& file, Sources& sources) {

@@ -13,10 +13,10 @@ class SvgFile;
 /// The pictures that some SVG files offer, by name. Everything here throws SourceError.
 class Drawings {
 public:
-    explicit Drawings(RasterStyle style = {}) : _style(std::move(style)) {}
+    explicit Drawings(RasterStyle style) : _style(std::move(style)) {}
+    /// A name that two of the files have is a mistake.
+    Drawings(const std::vector<fs::path>& files, Sources& sources);
 
-    /// A name that an earlier file has too is a mistake.
-    void add(const fs::path& file, Sources& sources);
     /// The file's pictures replace their earlier namesakes.
     void overlay(const fs::path& file, Sources& sources);
 

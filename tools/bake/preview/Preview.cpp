@@ -37,9 +37,7 @@ std::vector<std::string> chosen(const std::vector<std::string>& all, const Previ
 }
 
 Bitmap previewPictures(const std::vector<fs::path>& files, Sources& sources, const PreviewOptions& options) {
-    Drawings drawings;
-    for (const fs::path& file : files)
-        drawings.add(file, sources);
+    const Drawings drawings(files, sources);
     const std::vector<Picture> pictures = drawings.rasterise(chosen(drawings.names(), options));
 
     ContactSheet sheet(options);
@@ -73,9 +71,7 @@ Still stillOf(const RigData& rig, const std::vector<Picture>& pictures, const Ri
 
 Bitmap previewRig(const AnimationSource& source, const PreviewOptions& options) {
     const RigData rig{Field(source.description)};
-    std::vector<std::string> names;
-    for (const RigAnimation& animation : rig.animations())
-        names.push_back(animation.name);
+    const std::vector<std::string> names = rig.animationNames();
 
     ContactSheet sheet(options);
     if (names.empty())

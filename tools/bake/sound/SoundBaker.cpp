@@ -46,8 +46,8 @@ std::vector<ZipEntry> renderAll(std::vector<SoundRecipe> recipes) {
 
 }  // namespace
 
-void bakeSounds(const fs::path& sourceDir, const fs::path& zipFile) {
-    writeFile(zipFile, asText(writeZip(renderAll(readRecipes(sourceDir)))));
+Bytes bakeSounds(const fs::path& sourceDir) {
+    return writeZip(renderAll(readRecipes(sourceDir)));
 }
 
 }  // namespace bake

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/codec/Bytes.h"
+
 #include <filesystem>
 
 namespace bake {
 
 /// Renders every sound of the `.sounds` files in `sourceDir`, read in the order of their paths, into a zip of
 /// MP3 files. Throws `std::runtime_error` with the file, the line and the cause.
-void bakeSounds(const std::filesystem::path& sourceDir, const std::filesystem::path& zipFile);
+engine::Bytes bakeSounds(const std::filesystem::path& sourceDir);
 
 }  // namespace bake

@@ -1,0 +1,59 @@
+#include "engine/movie/MovieLoader.h"
+
+#include "engine/codec/Bitmap.h"
+#include "engine/keyframes/AnimationPackage.h"
+#include "engine/keyframes/Field.h"
+#include "engine/keyframes/PartTextures.h"
+#include "engine/movie/MovieLibrary.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+/// As much of a movie as can be made without the GPU.
+struct DecodedMovie {
+    MovieData data;
+    std::vector<std::pair<AtlasDescription, Bitmap>> pages;
+};
+
+DecodedMovie decode(ByteView file) {
+    AnimationPackage package = AnimationPackage::unpack(file);
+    DecodedMovie movie{MovieData(Field(package.description))};
+    for (AnimationPackage::Page& page : package.pages)
+        movie.pages.emplace_back(std::move(page.atlas), decodePicture(page.picture));
+    return movie;
+}
+
+MovieClipPtr instantiate(DecodedMovie movie) {
+    std::vector<TextureAtlas> pages;
+    for (const auto& [atlas, picture] : movie.pages)
+        pages.emplace_back(Texture::fromBitmap(picture), atlas);
+    std::vector<TexturePtr> textures = texturesOf(movie.data.parts(), pages);
+    auto library = std::make_shared<const MovieClip::Library>(MovieClip::Library{std::move(movie.data), std::move(textures)});
+    return std::make_shared<MovieClip>(library, library->data.root(), 1);
+}
+
+Loaded<MovieClipPtr> finish(Loaded<DecodedMovie> decoded) {
+    if (!decoded)
+        return {.error = decoded.error};
+    try {
+        return {instantiate(std::move(*decoded))};
+    } catch (const std::exception& failure) {
+        return {.error = failure.what()};
+    }
+}
+
+}  // namespace
+
+Subscription MovieLoader::load(const std::string& path, std::function<void(Loaded<MovieClipPtr>)> done) {
+    Runtime& runtime = Runtime::get();
+    return runtime.loader().run<DecodedMovie>(
+        [&package = runtime.package(), path] { return decode(package.read(path)); },
+        [done = std::move(done)](Loaded<DecodedMovie> decoded) { done(finish(std::move(decoded))); });
+}
+
+MovieClipPtr MovieLoader::fromBytes(ByteView file) {
+    return instantiate(decode(file));
+}
+
+}  // namespace engine

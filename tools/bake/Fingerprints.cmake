@@ -1,0 +1,12 @@
+# cmake -DOUTPUT=file -DSOUND=sources -DOTHER=sources -P Fingerprints.cmake; see jobs/Fingerprints.h.
+set(code "#include \"bake/jobs/Fingerprints.h\"\n")
+foreach(kind SOUND OTHER)
+    set(digests "")
+    foreach(source IN LISTS ${kind})
+        file(SHA1 "${source}" digest)
+        string(APPEND digests ${digest})
+    endforeach()
+    string(SHA1 digest "${digests}")
+    string(APPEND code "const char* const bake::${kind}_CODE_FINGERPRINT = \"${digest}\";\n")
+endforeach()
+file(WRITE "${OUTPUT}" "${code}")

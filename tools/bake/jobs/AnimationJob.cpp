@@ -1,0 +1,35 @@
+#include "bake/jobs/ContainerWriter.h"
+#include "bake/jobs/Jobs.h"
+#include "bake/picture/AtlasPage.h"
+#include "bake/source/AnimationSource.h"
+#include "engine/codec/Zip.h"
+#include "engine/keyframes/AnimationPackage.h"
+
+using namespace engine;
+
+namespace bake {
+namespace {
+
+Bytes packageOf(const AnimationSource& source) {
+    const std::vector<AtlasPage> pages =
+        source.isMovie() ? AtlasPage::pack(source.pictures) : std::vector{AtlasPage::packOne(source.pictures)};
+    std::vector<ZipEntry> entries{{AnimationPackage::DESCRIPTION_ENTRY, toBytes(source.description.dump())}};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        entries.push_back({AnimationPackage::pageEntry(i, ".xml"), toBytes(pages[i].describe())});
+        entries.push_back({AnimationPackage::pageEntry(i, ".png"), encodePng(pages[i].paint())});
+    }
+    return writeZip(entries);
+}
+
+}  // namespace
+
+Job::Outputs bakeAnimation(const Job& job, Sources& sources) {
+    const AnimationSource source = AnimationSource::load(job.source, sources);
+    if (source.output.empty())
+        return {};
+    const bool isContainer = !source.isMovie() && source.output.starts_with("swf/optimized/");
+    const Bytes package = packageOf(source);
+    return {{source.output, isContainer ? writeContainer(package, source.fps) : package}};
+}
+
+}  // namespace bake

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "bake/picture/Picture.h"
+
+namespace bake {
+
+/// Pictures packed into one. Each is ringed with copies of its edge texels, so that filtering neither fades
+/// its edges nor lets its neighbours in: tiles and slices meet without a seam.
+struct AtlasPage {
+    static constexpr int MAX_SIDE = 4096;
+
+    struct Piece {
+        const Picture* picture;
+        int x;
+        int y;
+    };
+
+    /// As few pages as it takes, but at least one. They point into `pictures`. Throws `engine::DataError`
+    /// for a picture too large for any page.
+    static std::vector<AtlasPage> pack(std::span<const Picture> pictures);
+    /// Throws `engine::DataError` when one page is not enough.
+    static AtlasPage packOne(std::span<const Picture> pictures);
+
+    engine::Bitmap paint() const;
+    /// In the form that `engine::AtlasDescription` reads.
+    std::string describe() const;
+
+    int width = 1;
+    int height = 1;
+    std::vector<Piece> pieces;
+};
+
+}  // namespace bake
