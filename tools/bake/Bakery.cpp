@@ -45,7 +45,9 @@ Bakery::Report Bakery::bake(const fs::path& contentDir, const fs::path& appDir) 
 }
 
 Bakery::Bakery(const fs::path& contentDir, const fs::path& appDir)
-    : _contentDir(fs::canonical(contentDir)), _appDir(madeFolder(appDir)), _stampFile(_appDir.string() + ".stamps"),
+    : _contentDir(fs::canonical(contentDir)),
+      _appDir(madeFolder(appDir)),
+      _stampFile(_appDir.string() + ".stamps"),
       _before(loadStamps(_stampFile)) {}
 
 bool Bakery::keepIfFresh(const Job& job) {
@@ -62,10 +64,11 @@ bool Bakery::keepIfFresh(const Job& job) {
 void Bakery::run(const Job& job) {
     try {
         Sources sources(_contentDir);
-        const Job::Outputs outputs = inFile(job.source, [&] { return job.work(job, sources); });
-        deliver(job, sources, outputs);
-    } catch (const std::exception& error) {
+        deliver(job, sources, job.work(job, sources));
+    } catch (const SourceError& error) {
         recordFailure(job, error.what());
+    } catch (const std::exception& error) {
+        recordFailure(job, SourceError(job.source, error.what()).what());
     }
 }
 
@@ -93,7 +96,8 @@ void Bakery::recordFailure(const Job& job, const std::string& error) {
 
 void Bakery::removeLeftovers() const {
     auto isWanted = [&](const std::string& path) {
-        return std::ranges::any_of(_after, [&](const auto& entry) { return entry.second.outputs.contains(path); });
+        return std::ranges::any_of(_after,
+                                   [&](const auto& entry) { return entry.second.outputs.contains(path); });
     };
     for (const auto& [source, stamp] : _before) {
         for (const auto& [path, digest] : stamp.outputs) {

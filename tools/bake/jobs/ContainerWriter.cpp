@@ -4,7 +4,8 @@
 
 #include "engine/display/NullGraphics.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Singletons.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/VirtualPlatform.h"
 #include "game/shared/anim/BatchFactory.h"
 #include "game/shared/anim/BatchSheet.h"
 
@@ -15,7 +16,9 @@ namespace bake {
 Bytes writeContainer(ByteView skeletalPackage, int fps) {
     static std::mutex oneScopeAtATime;
     const std::scoped_lock lock(oneScopeAtATime);
+    VirtualPlatform platform;
     const Singletons scope;
+    Singletons::create<Runtime>(platform, Runtime::Options());
     Stage::create(std::make_unique<NullGraphics>(Size{1, 1}));
 
     game::BatchFactory factory;
