@@ -30,12 +30,6 @@ char32_t takeCharacter(std::string_view& text) {
     return code;
 }
 
-/// The share of the spare room that lies before the text.
-template <class Align>
-double leadingShare(Align align) {
-    return static_cast<int>(align) / 2.0;
-}
-
 }  // namespace
 
 void TextLayout::flow(std::string_view text, const Font& font, const TextFormat& format, double maxWidth) {

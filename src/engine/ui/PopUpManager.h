@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace engine::ui {
+
+/// Modal pop-ups, centred on the stage above its other children. Each lies on an overlay that dims what is
+/// below and takes its touches.
+class PopUpManager {
+public:
+    static PopUpManager& get();
+
+    PopUpManager();
+
+    /// The pop-up is initialised and laid out before this returns.
+    void addPopUp(const ControlPtr& popUp);
+    /// Makes a pop-up from `args` and adds it.
+    template <class T, class... Args>
+    std::shared_ptr<T> open(Args&&... args) {
+        auto popUp = std::make_shared<T>(std::forward<Args>(args)...);
+        addPopUp(popUp);
+        return popUp;
+    }
+    /// It leaves at once and lives until the next flush. Does nothing for an object that is not a pop-up.
+    void removePopUp(DisplayObject& popUp);
+
+    bool isPopUp(const DisplayObject& object) const;
+    /// Null when none is open.
+    ControlPtr topPopUp() const;
+    /// From the bottom up.
+    std::vector<ControlPtr> popUps() const;
+
+private:
+    /// The stage owns both.
+    struct Entry {
+        std::weak_ptr<Control> popUp;
+        std::weak_ptr<Control> overlay;
+        Subscription onRemoved;
+        Subscription onResized;
+    };
+
+    void forget(const Control& popUp);
+    void arrange() const;
+
+    std::vector<Entry> _entries;
+    Subscription _stageResized;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,57 @@
+#include "engine/ui/ScreenNavigator.h"
+
+#include "engine/runtime/Runtime.h"
+
+namespace engine::ui {
+
+void ScreenNavigator::addScreen(const std::string& id, Factory factory) {
+    _factories[id] = std::move(factory);
+}
+
+void ScreenNavigator::removeScreen(const std::string& id) {
+    _factories.erase(id);
+    if (id == _activeScreenId)
+        clearScreen();
+}
+
+void ScreenNavigator::removeAllScreens() {
+    _factories.clear();
+    clearScreen();
+}
+
+void ScreenNavigator::showScreen(const std::string& id) {
+    if (_activeScreen && id == _activeScreenId)
+        return;
+    const auto factory = _factories.find(id);
+    if (factory == _factories.end())
+        throw std::invalid_argument("There is no screen \"" + id + '"');
+
+    // Built first, so that a screen that cannot be built leaves the old one standing.
+    const ControlPtr screen = factory->second();
+    clearScreen();
+    _activeScreen = screen;
+    _activeScreenId = id;
+    screen->setPlacement({.left = 0, .right = 0, .top = 0, .bottom = 0});
+    screen->stretch(fixedWidth(), fixedHeight());
+    completeLater();
+    addChild(screen);
+}
+
+void ScreenNavigator::clearScreen() {
+    _activeScreenId.clear();
+    if (const ControlPtr screen = std::exchange(_activeScreen, nullptr))
+        screen->dispose();
+}
+
+void ScreenNavigator::completeLater() {
+    if (std::exchange(_completionPending, true))
+        return;
+    Runtime::get().defer([link = std::weak_ptr(sharedAs<ScreenNavigator>())] {
+        if (const auto navigator = link.lock()) {
+            navigator->_completionPending = false;
+            navigator->transitionCompleted.emit();
+        }
+    });
+}
+
+}  // namespace engine::ui
