@@ -97,12 +97,15 @@ void Batcher::addQuad(const GpuTexturePtr& texture, const Rect& texels, const Re
     if (!(state.alpha > 0) || area.empty() || _clips.back().empty() || !overlap(area, _clips.back()))
         return;
 
-    const Rect uv = texture ? Matrix{1.0 / texture->width, 0, 0, 1.0 / texture->height}.apply(texels) : Rect{};
+    const Rect uv =
+        texture ? Matrix{1.0 / texture->width, 0, 0, 1.0 / texture->height}.apply(texels) : Rect{};
     const auto color = vertexColor(tint, state);
     const auto corner = [&](double across, double down) {
-        const Point at = state.matrix.apply(Point{target.x + across * target.width, target.y + down * target.height});
+        const Point at =
+            state.matrix.apply(Point{target.x + across * target.width, target.y + down * target.height});
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
-                      static_cast<float>(uv.x + across * uv.width), static_cast<float>(uv.y + down * uv.height), color};
+                      static_cast<float>(uv.x + across * uv.width),
+                      static_cast<float>(uv.y + down * uv.height), color};
     };
     const BlendMode mode = state.blendMode == BlendMode::Add ? BlendMode::Normal : state.blendMode;
     const std::size_t call = callFor(texture, mode, area);

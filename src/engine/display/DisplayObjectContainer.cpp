@@ -129,7 +129,8 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     return hitTestChildren(local, [](DisplayObject& child, Point point) { return child.hitTest(point); });
 }
 
-DisplayObject* DisplayObjectContainer::hitTestChildren(Point local, DisplayObject* (*test)(DisplayObject&, Point)) {
+DisplayObject* DisplayObjectContainer::hitTestChildren(Point local,
+                                                       DisplayObject* (*test)(DisplayObject&, Point)) {
     if (!letsTouchIn(local))
         return nullptr;
     for (int index = numChildren(); index-- > 0;) {

@@ -75,7 +75,8 @@ Bitmap decompress(const CompressedPicture& picture) {
 
             for (int y = top; y < std::min(top + 4, picture.height); ++y)
                 for (int x = left; x < std::min(left + 4, picture.width); ++x)
-                    std::copy_n(block[y % 4 * 4 + x % 4].begin(), 4, &bitmap.pixels[std::size_t{4} * (y * picture.width + x)]);
+                    std::copy_n(block[y % 4 * 4 + x % 4].begin(), 4,
+                                &bitmap.pixels[std::size_t{4} * (y * picture.width + x)]);
         }
     }
     return bitmap;

@@ -1,8 +1,8 @@
 #include "engine/display/EmbeddedFaces.h"
 
 // The assembler reads a file in no time; the same bytes as a C++ array take seconds to compile.
-#define EMBED(symbol, file) \
-    asm(".pushsection .rodata\n" #symbol "Begin: .incbin \"" file "\"\n" #symbol "End:\n.popsection"); \
+#define EMBED(symbol, file)                                                                                  \
+    asm(".pushsection .rodata\n" #symbol "Begin: .incbin \"" file "\"\n" #symbol "End:\n.popsection");       \
     extern "C" const std::uint8_t symbol##Begin[], symbol##End[]
 
 EMBED(regularFace, BRAKKO_REGULAR_FACE);

@@ -22,7 +22,8 @@ public:
     virtual double lineHeight() const = 0;
     virtual double advance(char32_t code) const = 0;
     virtual double kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
-    virtual void draw(Batcher& batcher, const TextLayout& layout, const DrawState& state, Color color) const = 0;
+    virtual void draw(Batcher& batcher, const TextLayout& layout, const DrawState& state,
+                      Color color) const = 0;
 };
 
 }  // namespace engine

@@ -44,8 +44,9 @@ GpuTexturePtr GlGraphics::upload(const Bitmap& bitmap) {
 GpuTexturePtr GlGraphics::upload(const CompressedPicture& picture) {
     if (!_window->supports("GL_EXT_texture_compression_s3tc"))
         return upload(decompress(picture));
-    const GLenum format = picture.format == CompressedPicture::Format::Dxt1 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
-                                                                            : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    const GLenum format = picture.format == CompressedPicture::Format::Dxt1
+                              ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                              : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
     auto texture = std::make_shared<GlTexture>(_window, picture.width, picture.height);
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, picture.width, picture.height, 0,
                            static_cast<GLsizei>(picture.blocks.size()), picture.blocks.data());
@@ -54,7 +55,8 @@ GpuTexturePtr GlGraphics::upload(const CompressedPicture& picture) {
 }
 
 GpuTexturePtr GlGraphics::drawToTexture(const DrawList& list) {
-    auto texture = std::make_shared<GlTexture>(_window, toInt(list.viewport.width), toInt(list.viewport.height));
+    auto texture =
+        std::make_shared<GlTexture>(_window, toInt(list.viewport.width), toInt(list.viewport.height));
     texture->fill(nullptr);
     checkUpload();
     _renderer->drawToTexture(list, *texture);
@@ -63,7 +65,8 @@ GpuTexturePtr GlGraphics::drawToTexture(const DrawList& list) {
 
 void GlGraphics::patch(GpuTexture& texture, int x, int y, const Bitmap& bitmap) {
     static_cast<GlTexture&>(texture).bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
 }
 
 void GlGraphics::draw(const DrawList& list, Color background) {

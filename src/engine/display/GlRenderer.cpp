@@ -70,7 +70,8 @@ void createBuffers() {
     glGenBuffers(buffers.size(), buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(),
+                 GL_STATIC_DRAW);
     for (const Attribute attribute : {POSITION, TEXTURE_POSITION, COLOR})
         glEnableVertexAttribArray(attribute);
 }
@@ -96,7 +97,8 @@ void setBlendMode(BlendMode mode) {
 
 void setScissor(const Rect& pixels) {
     const auto whole = [](double value) { return toInt(std::round(value)); };
-    glScissor(whole(pixels.x), whole(pixels.y), whole(pixels.right()) - whole(pixels.x), whole(pixels.bottom()) - whole(pixels.y));
+    glScissor(whole(pixels.x), whole(pixels.y), whole(pixels.right()) - whole(pixels.x),
+              whole(pixels.bottom()) - whole(pixels.y));
 }
 
 void clear(const Rect& pixels, Color color, float alpha) {
@@ -108,7 +110,8 @@ void clear(const Rect& pixels, Color color, float alpha) {
 
 Matrix stageToViewport(const DrawList& list) {
     const Rect& viewport = list.viewport;
-    return {viewport.width / list.size.width, 0, 0, viewport.height / list.size.height, viewport.x, viewport.y};
+    return {viewport.width / list.size.width,   0,          0,
+            viewport.height / list.size.height, viewport.x, viewport.y};
 }
 
 }  // namespace
@@ -148,7 +151,8 @@ void GlRenderer::draw(const DrawList& list, const Matrix& toPixels, Size target)
     glViewport(0, 0, toInt(target.width), toInt(target.height));
     glUniform4f(_projection, static_cast<float>(projection.a), static_cast<float>(projection.d),
                 static_cast<float>(projection.tx), static_cast<float>(projection.ty));
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * GLsizeiptr{sizeof(QuadVertices)}, list.quads.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.quads) * GLsizeiptr{sizeof(QuadVertices)},
+                 list.quads.data(), GL_STREAM_DRAW);
 
     for (const DrawCall& call : list.calls) {
         (call.texture ? static_cast<const GlTexture&>(*call.texture) : _white).bind();

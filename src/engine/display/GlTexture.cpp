@@ -13,7 +13,8 @@ GlTexture::GlTexture(std::shared_ptr<GlWindow> window, int texelsAcross, int tex
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (width > limit || height > limit)
-        throw std::runtime_error(fmt::format("a picture of {} x {} is too large for this GPU, whose limit is {}", width, height, limit));
+        throw std::runtime_error(fmt::format(
+            "a picture of {} x {} is too large for this GPU, whose limit is {}", width, height, limit));
 
     glGenTextures(1, &_id);
     bind();

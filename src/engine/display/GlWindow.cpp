@@ -52,7 +52,8 @@ GlWindow::GlWindow(const WindowOptions& options) {
         throw std::runtime_error("Cannot draw with OpenGL ES 2: " + cause);
     }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
-    SDL_SetWindowMinimumSize(_window, std::min(MIN_WIDTH, toInt(options.size.width)), std::min(MIN_HEIGHT, toInt(options.size.height)));
+    SDL_SetWindowMinimumSize(_window, std::min(MIN_WIDTH, toInt(options.size.width)),
+                             std::min(MIN_HEIGHT, toInt(options.size.height)));
     SDL_ShowWindow(_window);
 }
 

@@ -35,12 +35,15 @@ Coverage blurAndTranspose(const Coverage& source, int radius) {
     Coverage result{source.height, source.width};
     const float share = 1.0F / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < source.height; ++y) {
-        const auto at = [&](int x) { return x >= 0 && x < source.width ? source.values[y * source.width + x] : 0; };
+        const auto at = [&](int x) {
+            return x >= 0 && x < source.width ? source.values[y * source.width + x] : 0;
+        };
         int sum = 0;
         for (int x = -radius; x < source.width; ++x) {
             sum += at(x + radius) - at(x - radius - 1);
             if (x >= 0)
-                result.values[x * result.width + y] = static_cast<std::uint8_t>(static_cast<float>(sum) * share);
+                result.values[x * result.width + y] =
+                    static_cast<std::uint8_t>(static_cast<float>(sum) * share);
         }
     }
     return result;
@@ -65,7 +68,8 @@ Bitmap lettersOverHalo(const Coverage& letters, Color color, const Glow& glow, i
 
 }  // namespace
 
-TexturePtr createGlowTexture(std::string_view text, const TextFormat& format, const Glow& glow, double maxWidth) {
+TexturePtr createGlowTexture(std::string_view text, const TextFormat& format, const Glow& glow,
+                             double maxWidth) {
     const auto font = OutlineFont::of(format);
     TextLayout layout;
     layout.flow(text, *font, format, maxWidth - 2 * GUTTER);
@@ -74,17 +78,20 @@ TexturePtr createGlowTexture(std::string_view text, const TextFormat& format, co
     const Size whole{layout.extent.width + 2 * margin, layout.extent.height + 2 * margin};
     // The window may grow while the texture lives, so it is never coarser than the game's pictures.
     const double windowScale = Stage::get().viewport().width / Stage::get().stageWidth();
-    const double scale = std::min(std::max(std::ceil(windowScale), 2.0), MAX_TEXELS / std::max(whole.width, whole.height));
+    const double scale =
+        std::min(std::max(std::ceil(windowScale), 2.0), MAX_TEXELS / std::max(whole.width, whole.height));
 
     Coverage letters{toInt(whole.width * scale), std::max(toInt(whole.height * scale), 1)};
     const Point firstPen{margin, margin + font->ascent() * format.size};
     for (const TextLayout::Letter& letter : layout.letters) {
-        const auto picture = font->rasterise(letter.code, std::max(toInt(std::round(format.size * scale)), 1));
+        const auto picture =
+            font->rasterise(letter.code, std::max(toInt(std::round(format.size * scale)), 1));
         stamp(letters, picture.bitmap, (firstPen + letter.position) * scale + picture.offset);
     }
 
     const int radius = toInt((glow.blur * scale - 1) / 2);
-    auto texture = std::make_shared<Texture>(*Texture::fromBitmap(lettersOverHalo(letters, format.color, glow, radius), scale));
+    auto texture = std::make_shared<Texture>(
+        *Texture::fromBitmap(lettersOverHalo(letters, format.color, glow, radius), scale));
     texture->size = {layout.extent.width + 2 * GUTTER, layout.extent.height + 2 * GUTTER};
     texture->ink.x = texture->ink.y = GUTTER - margin;
     texture->caption = text;

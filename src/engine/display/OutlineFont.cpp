@@ -55,12 +55,14 @@ std::shared_ptr<const OutlineFont> OutlineFont::of(const TextFormat& format) {
     return font;
 }
 
-OutlineFont::OutlineFont(Face face) : _measurer(open(face, MEASURING_SIZE)), _rasteriser(open(face, MEASURING_SIZE)) {}
+OutlineFont::OutlineFont(Face face)
+    : _measurer(open(face, MEASURING_SIZE)), _rasteriser(open(face, MEASURING_SIZE)) {}
 
 OutlineFont::Handle OutlineFont::open(Face face, int pixelSize) {
     const ByteView file = embeddedFace(face);
     TTF_Init();  // counted, and balanced when the font is closed
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, pixelSize);
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, pixelSize);
     if (!font)
         throw std::runtime_error(std::string("Cannot open an embedded font: ") + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
@@ -88,7 +90,8 @@ double OutlineFont::kerning(char32_t left, char32_t right) const {
     return TTF_GetFontKerningSizeGlyphs32(_measurer.get(), left, right) / double{MEASURING_SIZE};
 }
 
-void OutlineFont::draw(Batcher& batcher, const TextLayout& layout, const DrawState& state, Color color) const {
+void OutlineFont::draw(Batcher& batcher, const TextLayout& layout, const DrawState& state,
+                       Color color) const {
     const Matrix& matrix = state.matrix;
     const double ratio = batcher.pixelRatio();
     // Plain text gets one texel a pixel. Text that is scaled, perhaps anew in each frame, shares few sizes.
@@ -136,7 +139,8 @@ OutlineFont::Picture OutlineFont::rasterise(char32_t code, int pixelSize) const 
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
     const SDL_Rect ink = inkOf(*surface);
-    Picture picture{{ink.w, ink.h}, {static_cast<double>(ink.x + std::min(left, 0)),
+    Picture picture{{ink.w, ink.h},
+                    {static_cast<double>(ink.x + std::min(left, 0)),
                      static_cast<double>(ink.y - std::max(top, TTF_FontAscent(font)))}};
     picture.bitmap.pixels.resize(std::size_t{4} * ink.w * ink.h);
     auto texel = picture.bitmap.pixels.begin();

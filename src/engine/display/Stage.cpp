@@ -13,7 +13,8 @@ Stage& Stage::create(std::unique_ptr<Graphics> graphics) {
     return Singletons::create<Stage>(std::move(graphics));
 }
 
-Stage::Stage(std::unique_ptr<Graphics> graphics) : _graphics(std::move(graphics)), _size(_graphics->screenSize()) {
+Stage::Stage(std::unique_ptr<Graphics> graphics)
+    : _graphics(std::move(graphics)), _size(_graphics->screenSize()) {
     setParent(*_movieLayer, this);
     setParent(*_systemLayer, this);
 }
@@ -35,8 +36,10 @@ Size Stage::screenSize() const {
 Rect Stage::viewport() const {
     const Size screen = screenSize();
     const double scale = std::min(screen.width / _size.width, screen.height / _size.height);
-    const Size shown{std::max(std::round(_size.width * scale), 1.0), std::max(std::round(_size.height * scale), 1.0)};
-    return {std::floor((screen.width - shown.width) / 2), std::floor((screen.height - shown.height) / 2), shown.width, shown.height};
+    const Size shown{std::max(std::round(_size.width * scale), 1.0),
+                     std::max(std::round(_size.height * scale), 1.0)};
+    return {std::floor((screen.width - shown.width) / 2), std::floor((screen.height - shown.height) / 2),
+            shown.width, shown.height};
 }
 
 void Stage::clear() {
@@ -67,7 +70,8 @@ void Stage::drawFrame() {
 }
 
 TexturePtr Stage::drawToTexture(DisplayObject& object, Size size, double scale) {
-    const Rect texels{0, 0, std::max(std::ceil(size.width * scale), 1.0), std::max(std::ceil(size.height * scale), 1.0)};
+    const Rect texels{0, 0, std::max(std::ceil(size.width * scale), 1.0),
+                      std::max(std::ceil(size.height * scale), 1.0)};
     Batcher batcher;
     batcher.begin({texels.width / scale, texels.height / scale}, texels);
     renderChild(object, batcher, {});

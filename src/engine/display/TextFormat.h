@@ -10,8 +10,12 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 /// The share of the spare room that lies before what is aligned.
-constexpr double leadingShare(HAlign align) { return static_cast<int>(align) / 2.0; }
-constexpr double leadingShare(VAlign align) { return static_cast<int>(align) / 2.0; }
+constexpr double leadingShare(HAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+constexpr double leadingShare(VAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
 
 struct TextFormat {
     /// A registered bitmap font, else an embedded face: "AgencyBold", "AgencyRegular" or "Title".

@@ -21,7 +21,8 @@ TexturePtr Texture::fromGpu(GpuTexturePtr gpu, double scale) {
 }
 
 Rect Texture::regionOf(const Rect& texels, const std::string& piece) const {
-    if (!(texels.x >= 0 && texels.y >= 0 && texels.right() <= region.width && texels.bottom() <= region.height))
+    if (!(texels.x >= 0 && texels.y >= 0 && texels.right() <= region.width &&
+          texels.bottom() <= region.height))
         throw DataError(piece + " lies outside the picture");
     return {region.x + texels.x, region.y + texels.y, texels.width, texels.height};
 }

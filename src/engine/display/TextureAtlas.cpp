@@ -15,8 +15,8 @@ AtlasDescription AtlasDescription::parseXml(std::string_view text) {
         const Rect frame{xml::number(element, "frameX", 0), xml::number(element, "frameY", 0),
                          xml::number(element, "frameWidth", region.width),
                          xml::number(element, "frameHeight", region.height)};
-        description.pieces.push_back(
-            {element.attribute("name").value(), region, frame, xml::positiveNumber(element, "scale", atlasScale)});
+        description.pieces.push_back({element.attribute("name").value(), region, frame,
+                                      xml::positiveNumber(element, "scale", atlasScale)});
     }
     return description;
 }
@@ -28,7 +28,8 @@ TextureAtlas::TextureAtlas(const TexturePtr& picture, const AtlasDescription& de
         const double texels = piece.scale * scale;
         const Size size{frame.width / texels, frame.height / texels};
         const Rect ink{-frame.x / texels, -frame.y / texels, region.width / texels, region.height / texels};
-        _textures[piece.name] = std::make_shared<Texture>(Texture{picture->gpu, region, size, ink, piece.name});
+        _textures[piece.name] =
+            std::make_shared<Texture>(Texture{picture->gpu, region, size, ink, piece.name});
     }
 }
 

@@ -43,7 +43,8 @@ double positiveNumber(pugi::xml_node element, const char* attribute, std::option
 }
 
 Rect region(pugi::xml_node element) {
-    const Rect rect{number(element, "x"), number(element, "y"), number(element, "width"), number(element, "height")};
+    const Rect rect{number(element, "x"), number(element, "y"), number(element, "width"),
+                    number(element, "height")};
     if (rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0)
         refuse(element, "a place or size is negative");
     return rect;

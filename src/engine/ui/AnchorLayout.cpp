@@ -66,7 +66,8 @@ void layOutAnchored(Control& parent, Size size) {
     for (const DisplayObjectPtr& child : std::vector(parent.children())) {
         const Size own = settledSize(*child, size.width, size.height);
         const auto [across, down] = anchorsOf(*child);
-        child->setPosition({across.position(child->x(), own.width, size.width), down.position(child->y(), own.height, size.height)});
+        child->setPosition({across.position(child->x(), own.width, size.width),
+                            down.position(child->y(), own.height, size.height)});
     }
 }
 

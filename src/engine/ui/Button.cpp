@@ -8,7 +8,8 @@ namespace engine::ui {
 namespace {
 
 constexpr double PADDING_ABOVE_AND_BELOW = 8;
-/// The icon has a square as high as the button, this far from its right edge, and fills at most a share of it.
+/// The icon has a square as high as the button, this far from its right edge, and fills at most a share of
+/// it.
 constexpr double ICON_INSET = 10;
 constexpr double ICON_SHARE = 0.6;
 
@@ -104,7 +105,8 @@ Size Button::measureContent() {
     if (_label.empty())
         return skin;
     const Size text = TextField::measureText(_label, Theme::get().stock.buttonLabel);
-    const double height = fixedHeight().value_or(std::max(skin.height, text.height + 2 * PADDING_ABOVE_AND_BELOW));
+    const double height =
+        fixedHeight().value_or(std::max(skin.height, text.height + 2 * PADDING_ABOVE_AND_BELOW));
     const double right = defaultIcon() ? height + ICON_INSET : _paddingRight;
     return {std::max(skin.width, _paddingLeft + text.width + right), height};
 }

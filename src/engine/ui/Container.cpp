@@ -11,11 +11,14 @@ void Container::setLine(const Line& line, bool isColumn) {
 }
 
 Size Container::settleLine(Length width, Length height) {
-    const auto inner = [this](Length length) { return length ? Length(*length - 2 * _line->padding) : length; };
+    const auto inner = [this](Length length) {
+        return length ? Length(*length - 2 * _line->padding) : length;
+    };
     double along = _line->gap * std::max(numChildren() - 1, 0);
     double across = 0;
     for (const DisplayObjectPtr& child : std::vector(children())) {
-        const Size size = _isColumn ? settledSize(*child, inner(width), {}) : settledSize(*child, {}, inner(height));
+        const Size size =
+            _isColumn ? settledSize(*child, inner(width), {}) : settledSize(*child, {}, inner(height));
         along += _isColumn ? size.height : size.width;
         across = std::max(across, _isColumn ? size.width : size.height);
     }

@@ -33,7 +33,9 @@ public:
     void setBackground(Skin skin);
 
     /// In its own space. A measured size is that of the last validation.
-    Size size() const { return {fixedWidth().value_or(_measured.width), fixedHeight().value_or(_measured.height)}; }
+    Size size() const {
+        return {fixedWidth().value_or(_measured.width), fixedHeight().value_or(_measured.height)};
+    }
     double width() const override { return size().width; }
     double height() const override { return size().height; }
     void setWidth(double width) override;

@@ -5,7 +5,8 @@
 
 namespace engine::ui {
 
-/// A text. It wraps at a width that is fixed or bounded, and shrinks to fit a fixed height. It takes no touches.
+/// A text. It wraps at a width that is fixed or bounded, and shrinks to fit a fixed height. It takes no
+/// touches.
 class Label : public Control {
 public:
     explicit Label(std::string text = {}, HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);

@@ -15,7 +15,8 @@ void PopUpManager::addPopUp(const ControlPtr& popUp) {
     popUp->removeFromParent();
     const auto overlay = Stage::get().add<Control>();
     overlay->setBackground(Theme::get().stock.overlay);
-    _entries.push_back({popUp, overlay, popUp->removedFromStage.connect([this, &closed = *popUp] { forget(closed); }),
+    _entries.push_back({popUp, overlay,
+                        popUp->removedFromStage.connect([this, &closed = *popUp] { forget(closed); }),
                         popUp->resized.connect([this] { arrange(); })});
     Stage::get().addChild(popUp);
     popUp->validate();
@@ -28,7 +29,8 @@ void PopUpManager::removePopUp(DisplayObject& popUp) {
 }
 
 bool PopUpManager::isPopUp(const DisplayObject& object) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) { return entry.popUp.lock().get() == &object; });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const Entry& entry) { return entry.popUp.lock().get() == &object; });
 }
 
 ControlPtr PopUpManager::topPopUp() const {
@@ -43,7 +45,8 @@ std::vector<ControlPtr> PopUpManager::popUps() const {
 }
 
 void PopUpManager::forget(const Control& popUp) {
-    const auto entry = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& open) { return open.popUp.lock().get() == &popUp; });
+    const auto entry = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const Entry& open) { return open.popUp.lock().get() == &popUp; });
     const ControlPtr overlay = entry->overlay.lock();
     _entries.erase(entry);
     if (overlay)
@@ -56,7 +59,8 @@ void PopUpManager::arrange() const {
         if (const ControlPtr overlay = entry.overlay.lock())
             overlay->setSize(stage);
         if (const ControlPtr popUp = entry.popUp.lock())
-            popUp->setPosition({std::round((stage.width - popUp->width()) / 2), std::round((stage.height - popUp->height()) / 2)});
+            popUp->setPosition({std::round((stage.width - popUp->width()) / 2),
+                                std::round((stage.height - popUp->height()) / 2)});
     }
 }
 

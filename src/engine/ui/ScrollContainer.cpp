@@ -68,7 +68,8 @@ void ScrollContainer::onTouch(const Touch& touch) {
 
 void ScrollContainer::beginDrag(int touchId, Point local) {
     const Rect grip = thumb();
-    const bool onThumb = Rect::between(grip.x - THUMB_REACH, grip.y, grip.right(), grip.bottom()).contains(local);
+    const bool onThumb =
+        Rect::between(grip.x - THUMB_REACH, grip.y, grip.right(), grip.bottom()).contains(local);
     // A touch that stops a flick is not meant for the row that happens to pass under it.
     _drag = Drag{touchId, local.y, onThumb, _motion.isFast()};
     _motion.grab();
@@ -80,7 +81,8 @@ void ScrollContainer::moveDrag(double y) {
         return;
     const double distance = y - std::exchange(_drag->y, y);
     if (_drag->onThumb)
-        _motion.jumpTo(scrollPosition() + distance * _motion.range() / std::max(height() - thumb().height, 1.0));
+        _motion.jumpTo(scrollPosition() +
+                       distance * _motion.range() / std::max(height() - thumb().height, 1.0));
     else
         _motion.dragBy(-distance);
 }
@@ -107,7 +109,8 @@ void ScrollContainer::render(Batcher& batcher, const DrawState& state) {
     if (_motion.range() <= 0)
         return;
     const Rect rect = thumb();
-    Theme::get().stock.scrollThumb.draw(batcher, state.child(Matrix::translation({rect.x, rect.y}), 1, BlendMode::Auto), rect.size());
+    Theme::get().stock.scrollThumb.draw(
+        batcher, state.child(Matrix::translation({rect.x, rect.y}), 1, BlendMode::Auto), rect.size());
 }
 
 DisplayObject* ScrollContainer::hitTest(Point local) {

@@ -23,12 +23,14 @@ Cuts cutsOf(double from, double to, double length) {
 
 }  // namespace
 
-Skin::Skin(Size naturalSize, Draw draw) : _naturalSize(naturalSize), _draw(std::make_shared<Draw>(std::move(draw))) {}
+Skin::Skin(Size naturalSize, Draw draw)
+    : _naturalSize(naturalSize), _draw(std::make_shared<Draw>(std::move(draw))) {}
 
 Skin Skin::fill(Color color, double alpha, Size naturalSize) {
-    return {naturalSize, [color, alpha](Batcher& batcher, const DrawState& state, Size size) {
-                batcher.drawRect({0, 0, size.width, size.height}, state.child({}, alpha, BlendMode::Auto), color);
-            }};
+    return {
+        naturalSize, [color, alpha](Batcher& batcher, const DrawState& state, Size size) {
+            batcher.drawRect({0, 0, size.width, size.height}, state.child({}, alpha, BlendMode::Auto), color);
+        }};
 }
 
 Skin Skin::picture(const TexturePtr& texture, double scale) {
@@ -37,7 +39,8 @@ Skin Skin::picture(const TexturePtr& texture, double scale) {
 
 Skin Skin::threeSlice(const TexturePtr& texture, double left, double middle, double scale) {
     const double height = texture ? texture->height() : 0;
-    return sliced(texture, {left, 0, middle, height}, scale, [height](Size size) { return size.height / height; });
+    return sliced(texture, {left, 0, middle, height}, scale,
+                  [height](Size size) { return size.height / height; });
 }
 
 Skin Skin::uprightThreeSlice(const TexturePtr& texture, double top, double middle, double scale) {
@@ -49,12 +52,14 @@ Skin Skin::nineSlice(const TexturePtr& texture, const Rect& centre, double scale
     return sliced(texture, centre, scale, [scale](Size) { return scale; });
 }
 
-Skin Skin::sliced(const TexturePtr& texture, const Rect& centre, double scale, std::function<double(Size)> cornerScale) {
+Skin Skin::sliced(const TexturePtr& texture, const Rect& centre, double scale,
+                  std::function<double(Size)> cornerScale) {
     if (!texture)
         return {};
     const Cuts columns = cutsOf(centre.x, centre.right(), texture->width());
     const Cuts rows = cutsOf(centre.y, centre.bottom(), texture->height());
-    auto draw = [=, cornerScale = std::move(cornerScale)](Batcher& batcher, const DrawState& state, Size size) {
+    auto draw = [=, cornerScale = std::move(cornerScale)](Batcher& batcher, const DrawState& state,
+                                                          Size size) {
         const Cuts xs = stretch(columns, size.width, cornerScale(size));
         const Cuts ys = stretch(rows, size.height, cornerScale(size));
         for (int y = 0; y < 3; ++y)

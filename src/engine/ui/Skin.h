@@ -34,7 +34,8 @@ private:
 
     Skin(Size naturalSize, Draw draw);
     /// `cornerScale` gives the scale of the fixed parts for a size.
-    static Skin sliced(const TexturePtr& texture, const Rect& centre, double scale, std::function<double(Size)> cornerScale);
+    static Skin sliced(const TexturePtr& texture, const Rect& centre, double scale,
+                       std::function<double(Size)> cornerScale);
 
     Size _naturalSize;
     std::shared_ptr<const Draw> _draw;

@@ -32,7 +32,9 @@ public:
     /// `apply` takes a reference to the control.
     template <class... Kinds, class Apply>
     void addStyle(const std::string& name, const Apply& apply) {
-        ((_styles[{typeid(Kinds), name}] = [apply](Control& control) { apply(static_cast<Kinds&>(control)); }), ...);
+        ((_styles[{typeid(Kinds), name}] =
+              [apply](Control& control) { apply(static_cast<Kinds&>(control)); }),
+         ...);
     }
 
     /// Does nothing when there is no such style for the control's class.

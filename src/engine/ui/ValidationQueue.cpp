@@ -15,7 +15,8 @@ ValidationQueue& ValidationQueue::get() {
     return Singletons::get<ValidationQueue>();
 }
 
-ValidationQueue::ValidationQueue() : _exitFrame(Runtime::get().exitFrame.connect([this] { validateAll(); })) {}
+ValidationQueue::ValidationQueue()
+    : _exitFrame(Runtime::get().exitFrame.connect([this] { validateAll(); })) {}
 
 void ValidationQueue::add(Control& control) {
     _waiting.push_back(std::static_pointer_cast<Control>(control.weak_from_this().lock()));
