@@ -8,7 +8,7 @@ namespace game {
 /// Raises the hero's speed whenever anything enters it.
 class Acceleration : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     explicit Acceleration(const ObjectSource& source);
 
     double getLeft() const override { return x(); }

@@ -10,7 +10,7 @@ namespace game {
 /// A hazard on its perch, until it is shot or the hero comes near enough to scare it off.
 class Bird : public LevelObject<engine::PhysicsObject>, public IDamageable, public IActionTarget {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Bird(const ObjectSource& source, BatchSheetAnimPtr player);
 
     double getLeft() const override { return x(); }

@@ -8,7 +8,7 @@ namespace game {
 /// A crate: a platform from above, a hazard from the side, and gone after one hit.
 class Box : public LevelObject<engine::PhysicsObject>, public IDamageable {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Box(const ObjectSource& source, BatchSheetAnimPtr player);
 
     /// Hurts what has run into the side of `reporter`.

@@ -9,7 +9,7 @@ namespace game {
 /// Applies its action when the hero touches it.
 class Button : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Button(const ObjectSource& source, BatchSheetAnimPtr player);
 
 private:

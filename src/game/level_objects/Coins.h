@@ -12,7 +12,7 @@ public:
     /// The task name of the one pickup that is money.
     static constexpr std::string_view NUT = "coin";
 
-    static std::shared_ptr<engine::PhysicsObject> createCoins(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> createCoins(const ObjectSource& source);
     Coins(const ObjectSource& source, const BatchSheetAnimPtr& player);
 
     const std::string& objName() const { return _objName; }

@@ -9,7 +9,7 @@ namespace game {
 /// The finish. The run is won when the animation that the hero sets off has played.
 class Exit : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Exit(const ObjectSource& source, engine::ArmaturePtr armature);
 
 private:

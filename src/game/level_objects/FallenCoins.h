@@ -8,7 +8,7 @@ namespace game {
 /// A pickup that falls until it rests on a platform.
 class FallenCoins : public LevelObject<engine::PhysicsObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     FallenCoins(const ObjectSource& source, BatchSheetAnimPtr player);
 
 private:

@@ -8,7 +8,7 @@ namespace game {
 /// Lights up as the hero passes. Its lamp stands in the background, behind the floor.
 class Lantern : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Lantern(const ObjectSource& source, BatchSheetAnimPtr player, const engine::Rect& bounds);
 
     /// For the background's floor decoration layer.

@@ -8,7 +8,7 @@ namespace game {
 /// Makes its entrance when the hero comes near, and hurts before that too.
 class MeteorTrap : public BaseTrap {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     MeteorTrap(const ObjectSource& source, BatchSheetAnimPtr player);
 
     double getLeft() const override { return x(); }

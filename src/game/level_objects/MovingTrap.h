@@ -15,7 +15,7 @@ public:
         std::array<BatchSheetAnimPtr, 2> bases;
     };
 
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     /// The source's placement is the trap's own body in the rectangle's top left corner.
     MovingTrap(const ObjectSource& source, engine::Point range, const Pictures& pictures);
 

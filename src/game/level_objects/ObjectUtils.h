@@ -17,6 +17,18 @@ public:
     /// Puts the armature's marker "bounds" on the object. Call it before the armature becomes the view.
     static void initOffsetByBounds(engine::GameObject& object, engine::Armature& armature);
 
+    /// A `T` made of its source and its player or armature; null without that.
+    template <class T>
+    static std::shared_ptr<engine::PhysicsObject> withPlayer(const ObjectSource& source) {
+        auto player = createPlayer(source.preset);
+        return player ? std::make_shared<T>(source, std::move(player)) : nullptr;
+    }
+    template <class T>
+    static std::shared_ptr<engine::PhysicsObject> withArmature(const ObjectSource& source) {
+        auto armature = createArmature(source);
+        return armature ? std::make_shared<T>(source, std::move(armature)) : nullptr;
+    }
+
     static bool isHero(const engine::PhysicsObject& object);
     /// Hurts what can be hurt, except a hero that `cause` cannot harm at present.
     static void hurtUnlessImmune(engine::PhysicsObject& victim, const engine::PhysicsObject& cause,

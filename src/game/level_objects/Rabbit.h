@@ -8,7 +8,7 @@ namespace game {
 /// A harmless flyer that waits a while and then flees. A shot brings it down.
 class Rabbit : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Rabbit(const ObjectSource& source, BatchSheetAnimPtr player);
 
 private:

@@ -12,7 +12,7 @@ class Attention;
 /// starts.
 class Rocket : public LevelObject<engine::SensorObject>, public IUpdatable {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     explicit Rocket(const ObjectSource& source);
     ~Rocket() override;
 
@@ -25,7 +25,6 @@ private:
     void destroy() override;
     void warn();
     void fire();
-    void removeSign();
 
     engine::Record _bullet;
     std::string _taskName;

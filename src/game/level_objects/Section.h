@@ -8,7 +8,7 @@ namespace game {
 /// The numbered marker between two sections of the free run. It touches nothing.
 class Section : public LevelObject<engine::PhysicsObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Section(const ObjectSource& source, engine::ArmaturePtr armature);
 
     double getRight() const override { return x() + viewWidth(); }

@@ -10,7 +10,7 @@ namespace game {
 /// A turret. Once near the screen it fires to the left, on a timer.
 class Shooter : public LevelObject<engine::PhysicsObject>, public IDamageable {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     Shooter(const ObjectSource& source, BatchSheetAnimPtr player);
 
     void damage(double amount, engine::Point normal, std::string_view reactionAnim) override;

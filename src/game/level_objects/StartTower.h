@@ -9,7 +9,7 @@ namespace game {
 /// Holds the hero from its creation until its countdown has played.
 class StartTower : public LevelObject<engine::SensorObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     StartTower(const ObjectSource& source, engine::ArmaturePtr armature);
 
     double getLeft() const override { return x(); }

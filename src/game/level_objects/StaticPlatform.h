@@ -8,7 +8,7 @@ namespace game {
 /// A platform whose ends slope to a point at half its height.
 class StaticPlatform : public LevelObject<engine::PlatformObject> {
 public:
-    static std::shared_ptr<engine::PhysicsObject> createPlatform(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> createPlatform(const ObjectSource& source);
     StaticPlatform(const ObjectSource& source, engine::DisplayObjectPtr strip);
 };
 

@@ -8,9 +8,11 @@ namespace game {
 /// Spikes, saws and, with a hum, electric fields.
 class Trap : public BaseTrap {
 public:
-    static std::shared_ptr<engine::PhysicsObject> createElectroTrap(ObjectSource source);
-    static std::shared_ptr<engine::PhysicsObject> createTrap(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> createElectroTrap(const ObjectSource& source);
+    static std::shared_ptr<engine::PhysicsObject> createTrap(const ObjectSource& source);
     Trap(const ObjectSource& source, bool electro);
+
+    double getRight() const override;
 
 private:
     void update(double seconds) override;

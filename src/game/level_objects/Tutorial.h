@@ -7,7 +7,7 @@ namespace game {
 /// Opens the tutorial pop-up whenever the hero enters it.
 class Tutorial : public Trigger {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     explicit Tutorial(const ObjectSource& source);
 
 private:

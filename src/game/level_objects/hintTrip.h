@@ -7,7 +7,7 @@ namespace game {
 /// Plays a word of praise, once, when the hero or one of its shots reaches it.
 class hintTrip : public Trigger {
 public:
-    static std::shared_ptr<engine::PhysicsObject> create(ObjectSource source);
+    static std::shared_ptr<engine::PhysicsObject> create(const ObjectSource& source);
     explicit hintTrip(const ObjectSource& source);
 
 private:

@@ -1,0 +1,45 @@
+#include "game/level_objects/Hum.h"
+
+#include "engine/display/Stage.h"
+#include "game/core/sounds/BrakkoSounds.h"
+#include "game/run/GameState.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+struct HumVoices {
+    int electroTraps = 0;
+    int movingTraps = 0;
+};
+
+}  // namespace
+
+void Hum::update(double x, double width) {
+    if (_counted || GameState::current().camera().position().x + Stage::get().stageWidth() - width <= x)
+        return;
+    _counted = true;
+    if (voices()++ == 0)
+        sound(true);
+}
+
+void Hum::leave() {
+    if (std::exchange(_counted, false) && --voices() == 0)
+        sound(false);
+}
+
+int& Hum::voices() const {
+    auto& all = Singletons::get<HumVoices>();
+    return _kind == Kind::ElectroTrap ? all.electroTraps : all.movingTraps;
+}
+
+void Hum::sound(bool on) const {
+    if (_kind == Kind::ElectroTrap)
+        BrakkoSounds::get().elecroTrapIdle(on);
+    else
+        BrakkoSounds::get().movingTrap(on);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "engine/runtime/LocalStore.h"
+#include "engine/runtime/Package.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace engine;
+
+namespace {
+
+/// Writes fail as on a full disk while this lives.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit tiny{8, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+TEST(LocalStore, AFailedWriteLeavesTheOldFileAndTheNextWritesAll) {
+    const test::TempDir home;
+    const auto file = home.path() / "new folder" / "store.json";
+    const Json nested = parseJson(R"({"z": [1, 2.5, "three"], "a": {"flag": true}})");
+    LocalStore store(file);
+    store.set("first", nested);
+    store.flush();
+
+    store.set("second", 2);
+    {
+        const FullDisk full;
+        EXPECT_THROW(store.flush(), FileError);
+    }
+    EXPECT_EQ(*LocalStore(file).get("first").json(), nested);
+    EXPECT_FALSE(LocalStore(file).get("second"));
+
+    store.flush();
+    EXPECT_EQ(LocalStore(file).get("second").number(), 2);
+}
+
+TEST(LocalStore, EveryDamagedFileIsKeptAside) {
+    const test::TempDir home;
+    for (const char* damaged : {"{\"playerData\": {", "[]"}) {
+        LocalStore store(home.write("store.json", damaged));
+        EXPECT_FALSE(store.get("playerData"));
+        store.flush();
+    }
+    EXPECT_EQ(test::readFile(home.path() / "store.json.damaged"), "{\"playerData\": {");
+    EXPECT_EQ(test::readFile(home.path() / "store.json.damaged2"), "[]");
+}
+
+TEST(LocalStore, OneThatCannotBeOpenedSaysWhich) {
+    const test::TempDir home;
+    const auto inAFile = home.write("file", "") / "store.json";
+    EXPECT_THAT([&] { LocalStore{inAFile}; },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("store.json")));
+}
+
+}  // namespace
