@@ -36,6 +36,8 @@ public:
     Sprite& movieLayer() { return *_movieLayer; }
     /// Above everything: what stands in for other programs.
     Sprite& systemLayer() { return *_systemLayer; }
+    /// What a touch there would come down on, in any of the three; null for nothing.
+    DisplayObject* touchTarget(Point position) const { return _touches.targetAt(position); }
     /// Empties all three.
     void clear();
 

@@ -74,17 +74,18 @@ Point TouchRouter::toStage(Point screen) const {
             (screen.y - viewport.y) * _stage.stageHeight() / viewport.height};
 }
 
-TouchRouter::Path TouchRouter::pathAt(Point position) const {
+DisplayObject* TouchRouter::targetAt(Point position) const {
     if (!Rect{0, 0, _stage.stageWidth(), _stage.stageHeight()}.contains(position))
-        return {};
+        return nullptr;
     DisplayObject* hit = hitListener(_stage.systemLayer(), position);
     if (!hit)
         hit = hitListener(_stage.movieLayer(), position);
-    if (!hit)
-        hit = _stage.hitTest(position);
+    return hit ? hit : _stage.hitTest(position);
+}
 
+TouchRouter::Path TouchRouter::pathAt(Point position) const {
     Path path;
-    for (; hit && hit != &_stage; hit = hit->parent())
+    for (DisplayObject* hit = targetAt(position); hit && hit != &_stage; hit = hit->parent())
         path.push_back(hit->shared_from_this());
     return path;
 }

@@ -15,6 +15,7 @@ public:
     explicit TouchRouter(Stage& stage);
 
     void claim(int id);
+    DisplayObject* targetAt(Point position) const;
 
 private:
     /// From the object that was hit upward, without the stage.

@@ -37,10 +37,6 @@ std::string_view keyOf(std::string_view name) {
     return path.substr(std::min(ASSET_FOLDER.size(), path.size()));
 }
 
-void logFailure(const std::string& path, std::string_view cause) {
-    logger.error("Failed to load file {0}: {1}", path, cause);
-}
-
 }  // namespace
 
 /// What a worker makes of the two files, as far as it gets.
@@ -97,7 +93,7 @@ void AtlasLoader::load(const std::string& picturePath, const std::string& xmlPat
         });
 }
 
-void AtlasLoader::report(const Files& files) const {
+void AtlasLoader::report(const Files& files) {
     using Step = Files::Step;
     if (files.step > Step::ReadPicture)
         logger.info("png {0} is loaded. Start loading {1}", _pngName, _xmlName);
@@ -118,6 +114,11 @@ void AtlasLoader::build(const Files& files) {
     } catch (const std::exception& failure) {
         logFailure(picture ? _xmlName : _pngName, failure.what());
     }
+}
+
+void AtlasLoader::logFailure(const std::string& path, std::string_view cause) {
+    _failure = fmt::format("Failed to load file {0}: {1}", path, cause);
+    logger.error("{0}", _failure);
 }
 
 void AtlasLoader::cleanUp() {

@@ -22,6 +22,8 @@ public:
 
     const std::shared_ptr<const engine::TextureAtlas>& atlas() const { return _atlas; }
     bool isLoader() const { return _atlas != nullptr; }
+    /// After a load that failed: which file, and why.
+    const std::string& failure() const { return _failure; }
 
     /// Ends a pending load, calling its `done`, and lets go of the atlas.
     void dispose();
@@ -29,12 +31,14 @@ public:
 private:
     struct Files;
 
-    void report(const Files& files) const;
+    void report(const Files& files);
     void build(const Files& files);
+    void logFailure(const std::string& path, std::string_view cause);
     void cleanUp();
 
     std::string _pngName;
     std::string _xmlName;
+    std::string _failure;
     std::function<void()> _doneCB;
     std::shared_ptr<const engine::TextureAtlas> _atlas;
     engine::Subscription _pending;

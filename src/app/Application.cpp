@@ -1,0 +1,78 @@
+#include "app/Application.h"
+
+#include "app/Startup.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/display/Graphics.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Logger.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/services/LocalOfferWall.h"
+#include "game/core/Main.h"
+#include "game/core/sounds/BrakkoSounds.h"
+
+namespace app {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr Logger logger{"Main"};
+constexpr double MAX_STAGE_HEIGHT = 720;
+
+void onKeyDown(KeyEvent& event) {
+    if (event.key != Key::Back)
+        return;
+    event.preventDefault();
+}
+
+void onActivate() {
+    BrakkoSounds::resumeSounds();
+    Main::getInst().startFlurrySession();
+}
+
+void onDeactivate() {
+    BrakkoSounds::pauseSounds();
+    Main::getInst().stopFlurrySession();
+}
+
+}  // namespace
+
+Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics, std::unique_ptr<AudioDevice> audio,
+                         const Runtime::Options& options) {
+    Runtime& runtime = Singletons::create<Runtime>(platform, options);
+    Singletons::create<SoundManager>(std::move(audio));
+    Singletons::adopt<Analytics, FileAnalytics>(runtime.homeFolder() / "analytics.jsonl");
+    Singletons::adopt<OfferWall, LocalOfferWall>();
+    Stage& stage = Stage::create(std::move(graphics));
+    stage.setStageSize(stageSizeFor(stage.screenSize()));
+    Main::create();
+
+    _deviceEvents += runtime.keyDown.connect(onKeyDown);
+    _deviceEvents += runtime.activated.connect(onActivate);
+    _deviceEvents += runtime.deactivated.connect(onDeactivate);
+}
+
+Application::~Application() {
+    Runtime& runtime = Runtime::get();
+    Main::getInst().setState(nullptr);
+    runtime.flush();
+    Stage::get().clear();
+    runtime.flush();
+    Main::getInst().stopFlurrySession();
+}
+
+void Application::start(const std::vector<std::string>& arguments) {
+    logger.info("game is started");
+    Runtime::get().invoked.emit(arguments);
+    _startup = std::make_unique<Startup>();
+    _startup->loadData();
+    _startup->loadTheme();
+}
+
+Size Application::stageSizeFor(Size screen) {
+    const double height = std::round(screen.height / screen.width * Main::STAGE_WIDTH);
+    return {Main::STAGE_WIDTH, std::clamp<double>(height, Main::STAGE_HEIGHT, MAX_STAGE_HEIGHT)};
+}
+
+}  // namespace app

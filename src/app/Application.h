@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Singletons.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioDevice;
+class Graphics;
+}  // namespace engine
+
+namespace app {
+
+class Startup;
+
+/// The whole game, put together from a host's back ends. The host then feeds `Runtime::get()` with events
+/// and frames, and draws `Stage::get()`. One exists at a time.
+class Application {
+public:
+    /// The platform must outlive the application.
+    Application(engine::Platform& platform, std::unique_ptr<engine::Graphics> graphics,
+                std::unique_ptr<engine::AudioDevice> audio, const engine::Runtime::Options& options);
+    /// Ends the current state while all that it uses is still there.
+    ~Application();
+
+    /// Sets off the start-up chains.
+    void start(const std::vector<std::string>& arguments);
+
+    /// 960 wide, and as high as the screen's shape asks for within what the art covers.
+    static engine::Size stageSizeFor(engine::Size screen);
+
+private:
+    engine::Singletons _singletons;
+    engine::Subscriptions _deviceEvents;
+    std::unique_ptr<Startup> _startup;
+};
+
+}  // namespace app

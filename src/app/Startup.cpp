@@ -1,0 +1,108 @@
+#include "app/Startup.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/services/OfferWall.h"
+#include "game/core/BackgroundsData.h"
+#include "game/core/Campaign.h"
+#include "game/core/LoadingMovie.h"
+#include "game/core/Macro.h"
+#include "game/core/Main.h"
+#include "game/core/ParticleLoader.h"
+#include "game/core/PlayerData.h"
+#include "game/core/Presets.h"
+#include "game/core/Settings.h"
+#include "game/core/TaskManager.h"
+#include "game/core/localization/Local.h"
+#include "game/core/sounds/BrakkoSounds.h"
+#include "game/shared/BuildSettings.h"
+#include "game/shared/Params.h"
+
+namespace app {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+void initCatalogues() {
+    Campaign::init();
+    Macro::init();
+    BackgroundsData::init();
+    Presets::presets().loadPresets();
+    TaskManager::init();
+}
+
+void fail(const std::string& cause) {
+    Runtime::get().fail("The game cannot start. " + cause);
+}
+
+}  // namespace
+
+Startup::Startup() {
+    Main::getInst().loadingMovie().start();
+}
+
+void Startup::loadData() {
+    Params::init(step(&Startup::onParamsLoaded), true);
+    ParticleLoader::init();
+}
+
+void Startup::loadTheme() {
+    _menuAtlasLoader.load("assets/menu.png", "assets/menu.xml", step(&Startup::onMenuAtlasLoaded));
+}
+
+std::function<void()> Startup::step(void (Startup::*body)()) {
+    return [this, body] {
+        if (Runtime::get().exitStatus())
+            return;
+        try {
+            (this->*body)();
+        } catch (const DataError& error) {
+            // The steps read no other data: the profile and the texts are taken as they come.
+            fail(std::string(Params::ALL_PARAMS_FILE) + ": " + error.what());
+        } catch (const std::exception& error) {
+            fail(error.what());
+        }
+    };
+}
+
+void Startup::onParamsLoaded() {
+    if (!Params::failure().empty())
+        return fail(Params::failure());
+    PlayerData::init();
+    PlayerData::get().load();
+    Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_1");
+    Local::init(step(&Startup::onLocalizationLoaded));
+}
+
+void Startup::onLocalizationLoaded() {
+    Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_2");
+    Settings::init();
+    Settings::get().load();
+    Singletons::require<OfferWall>().requestConnect(build::OFFER_WALL_ID, build::OFFER_WALL_KEY);
+    BrakkoSounds::init(step(&Startup::onSoundLoaded));
+}
+
+void Startup::onSoundLoaded() {
+    Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_3");
+    initCatalogues();
+    _dataLoaded = true;
+    initMenu();
+}
+
+void Startup::onMenuAtlasLoaded() {
+    if (!_menuAtlasLoader.isLoader())
+        return fail(_menuAtlasLoader.failure());
+    _atlasLoaded = true;
+    initMenu();
+}
+
+void Startup::initMenu() {
+    if (!_dataLoaded || !_atlasLoaded)
+        return;
+    Main& main = Main::getInst();
+    main.reportFirstLoadingEvent("firstLoad_Loading_4");
+    main.hideLoading();
+}
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "playtest/Snapshot.h"
+
+#include "engine/display/Stage.h"
+#include "engine/framework/State.h"
+#include "engine/runtime/Singletons.h"
+#include "game/core/Main.h"
+#include "game/core/PlayerData.h"
+#include "game/core/TaskManager.h"
+#include "playtest/ScreenReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// Whole numbers are printed without a fraction.
+Json number(double value) {
+    return value == toInt(value) ? Json(toInt(value)) : Json(value);
+}
+
+Json toJson(const HeroStatus& hero) {
+    return {{"x", number(hero.x)}, {"y", number(hero.y)}, {"energy", number(hero.energy)}};
+}
+
+Json toJson(const LevelStatistic& stats) {
+    Json actions = Json::object();
+    for (const auto& [action, counters] : stats.actions())
+        for (const auto& [type, count] : counters)
+            actions[action][type] = number(count);
+    return actions;
+}
+
+}  // namespace
+
+std::string_view currentState() {
+    const State* state = Main::getInst().state();
+    if (!state)
+        return "starting";
+    return "menu";
+}
+
+std::string currentScreen() {
+    return {};
+}
+
+std::optional<HeroStatus> currentHero() {
+    return std::nullopt;
+}
+
+Snapshot Snapshot::take() {
+    Snapshot snapshot{.state = std::string(currentState()),
+                      .screen = currentScreen(),
+                      .texts = visibleTexts(),
+                      .hero = currentHero(),
+                      .drawCalls = Stage::get().drawCalls()};
+    if (const auto* tasks = Singletons::find<TaskManager>(); tasks && tasks->currentStatistic())
+        snapshot.stats = *tasks->currentStatistic();
+    if (const auto* player = Singletons::find<PlayerData>(); player && player->loaded())
+        snapshot.profile = player->profile();
+    return snapshot;
+}
+
+bool Snapshot::shows(std::string_view text) const {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+std::string Snapshot::toJsonLine() const {
+    const Json line = {{"state", state},
+                       {"screen", screen.empty() ? Json() : Json(screen)},
+                       {"popups", popups},
+                       {"texts", texts},
+                       {"hero", hero ? toJson(*hero) : Json()},
+                       {"stats", toJson(stats)},
+                       {"profile", profile ? profile->toJson() : Json()},
+                       {"drawCalls", drawCalls}};
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace playtest
