@@ -49,7 +49,14 @@ fs::path TempDir::write(const fs::path& relative, std::string_view content) cons
 }
 
 void TempDir::mirror(const fs::path& original) const {
-    fs::copy(fs::absolute(original), _path, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const fs::path source = fs::absolute(original);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = _path / entry.path().lexically_relative(source);
+        if (entry.is_directory())
+            fs::create_directories(target);
+        else
+            fs::create_symlink(entry.path(), target);
+    }
 }
 
 }  // namespace test

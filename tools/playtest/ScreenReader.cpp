@@ -1,6 +1,7 @@
 #include "playtest/ScreenReader.h"
 
 #include "engine/display/Stage.h"
+#include "engine/ui/Button.h"
 #include "game/core/LoadingMovie.h"
 #include "game/core/Main.h"
 #include "playtest/PlaytestError.h"
@@ -45,12 +46,14 @@ std::vector<VisibleText> readStage() {
     return texts;
 }
 
-/// Whether a tap on the text would reach a button that bears it.
+/// Whether a tap on the text would reach a button that bears it, or a movie's tap zone that lies over it.
 bool labelsButton(const VisibleText& label) {
-    for (const DisplayObject* hit = Stage::get().touchTarget(label.area.centre()); hit; hit = hit->parent()) {
-        const auto* container = dynamic_cast<const DisplayObjectContainer*>(hit);
+    const Stage& stage = Stage::get();
+    for (const DisplayObject* hit = stage.touchTarget(label.area.centre()); hit; hit = hit->parent()) {
+        if (const auto* button = dynamic_cast<const ui::Button*>(hit))
+            return button->contains(*label.object);
         if (hit->clicked.hasListeners())
-            return hit == label.object || (container && container->contains(*label.object));
+            return hit->parent() && hit->parent() != &stage && hit->parent()->contains(*label.object);
     }
     return false;
 }

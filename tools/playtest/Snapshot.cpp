@@ -3,6 +3,9 @@
 #include "engine/display/Stage.h"
 #include "engine/framework/State.h"
 #include "engine/runtime/Singletons.h"
+#include "engine/runtime/TypeName.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/ScreenNavigator.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TaskManager.h"
@@ -18,6 +21,30 @@ using namespace engine;
 using namespace game;
 
 namespace {
+
+/// Without its namespace.
+std::string className(const DisplayObject& object) {
+    const std::string name = typeName(typeid(object));
+    return name.substr(name.rfind(':') + 1);
+}
+
+std::vector<std::string> openPopUps() {
+    std::vector<std::string> names;
+    if (const auto* manager = Singletons::find<ui::PopUpManager>())
+        for (const ui::ControlPtr& popUp : manager->popUps())
+            names.push_back(className(*popUp));
+    return names;
+}
+
+std::string screenWithin(const DisplayObject& object) {
+    if (const auto* navigator = dynamic_cast<const ui::ScreenNavigator*>(&object))
+        return navigator->activeScreenId();
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const DisplayObjectPtr& child : container->children())
+            if (std::string id = screenWithin(*child); !id.empty())
+                return id;
+    return {};
+}
 
 /// Whole numbers are printed without a fraction.
 Json number(double value) {
@@ -46,7 +73,7 @@ std::string_view currentState() {
 }
 
 std::string currentScreen() {
-    return {};
+    return screenWithin(Stage::get());
 }
 
 std::optional<HeroStatus> currentHero() {
@@ -56,6 +83,7 @@ std::optional<HeroStatus> currentHero() {
 Snapshot Snapshot::take() {
     Snapshot snapshot{.state = std::string(currentState()),
                       .screen = currentScreen(),
+                      .popups = openPopUps(),
                       .texts = visibleTexts(),
                       .hero = currentHero(),
                       .drawCalls = Stage::get().drawCalls()};

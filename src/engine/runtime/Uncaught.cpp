@@ -2,10 +2,10 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/TypeName.h"
 
 #include <array>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <execinfo.h>
 #include <typeinfo>
 
@@ -17,12 +17,6 @@ constexpr Logger logger{"Runtime"};
 
 template <class T>
 using Malloced = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
-
-std::string className(const std::exception& error) {
-    const char* mangled = typeid(error).name();
-    const Malloced<char> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr));
-    return plain ? plain.get() : mangled;
-}
 
 std::string callStack() {
     std::array<void*, 24> addresses{};
@@ -38,8 +32,8 @@ UncaughtError describeCurrent() {
     try {
         throw;
     } catch (const std::exception& error) {
-        logger.error("Uncaught {0}: {1}", className(error), error.what());
-        return {UncaughtError::Kind::Error, className(error), error.what(), callStack()};
+        logger.error("Uncaught {0}: {1}", typeName(typeid(error)), error.what());
+        return {UncaughtError::Kind::Error, typeName(typeid(error)), error.what(), callStack()};
     } catch (const ErrorEvent& event) {
         logger.error("Uncaught error event {0}", event.errorId);
         return {.kind = UncaughtError::Kind::Event, .errorId = event.errorId};

@@ -20,7 +20,9 @@ public:
 
     struct Property {
         Property(std::string key, std::string_view text) : name(std::move(key)), value(std::string(text)) {}
-        Property(std::string key, double number) : name(std::move(key)), value(number) {}
+        template <class Number>
+        requires std::is_arithmetic_v<Number> Property(std::string key, Number number)
+            : name(std::move(key)), value(static_cast<double>(number)) {}
 
         std::string name;
         std::variant<std::string, double> value;

@@ -149,8 +149,9 @@ TEST_F(CampaignTest, EveryoneWhoAsksForTheIconsIsAnsweredAndAFailedLoadIsTriedAg
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(campaign.getTaskIcon(0));
 
-    app.write("assets/task.png", asText(encodePng(Bitmap(4, 4))));
-    app.write("assets/task.xml", R"(<TextureAtlas><SubTexture name="nut" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    app.write("assets/task.png", asText(encodePng({4, 4, Bytes(4 * 4 * 4)})));
+    app.write("assets/task.xml",
+              R"(<TextureAtlas><SubTexture name="nut" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
     ask();
     scope.step();
     ask();

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "engine/runtime/LocalStore.h"
 #include "game/core/HeroManager.h"
 #include "game/core/Settings.h"
 #include "game/core/TokenItems.h"
@@ -24,7 +25,8 @@ TEST_F(PlayerDataTest, AnotherVersionStartsAfreshAndNothingIsWrittenBeforeASave)
     EXPECT_EQ(test::readFile(storeFile()), old);
 
     player.resetPlayerData();
-    Json fresh = parseJson(R"({"lives": {"value": 5}, "tasks": {}, "gears": 0, "boosters": {}, "freerunboosters": {},
+    Json fresh =
+        parseJson(R"({"lives": {"value": 5}, "tasks": {}, "gears": 0, "boosters": {}, "freerunboosters": {},
         "unlockedlevels": {}, "levelsRunCount": {}, "completedLevels": {}, "hero": {}, "trophy": {}, "scores": 0,
         "stars": 0, "distanceToStar": 0, "currentLevel": 0, "lastCurrentLevel": 0, "rateAlready": false,
         "unlockFreerun": false, "blinkGarage": false, "version": 10})");
