@@ -11,8 +11,8 @@ namespace bake {
 namespace {
 
 Bytes packageOf(const AnimationSource& source) {
-    const std::vector<AtlasPage> pages =
-        source.isMovie() ? AtlasPage::pack(source.pictures) : std::vector{AtlasPage::packOne(source.pictures)};
+    const std::vector<AtlasPage> pages = source.isMovie() ? AtlasPage::pack(source.pictures)
+                                                          : std::vector{AtlasPage::packOne(source.pictures)};
     std::vector<ZipEntry> entries{{AnimationPackage::DESCRIPTION_ENTRY, toBytes(source.description.dump())}};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         entries.push_back({AnimationPackage::pageEntry(i, ".xml"), toBytes(pages[i].describe())});
@@ -24,9 +24,9 @@ Bytes packageOf(const AnimationSource& source) {
 }  // namespace
 
 Job::Outputs bakeAnimation(const Job& job, Sources& sources) {
-    const AnimationSource source = AnimationSource::load(job.source, sources);
-    if (source.output.empty())
+    if (AnimationSource::isBase(job.source, sources))
         return {};
+    const AnimationSource source = AnimationSource::load(job.source, sources);
     const bool isContainer = !source.isMovie() && source.output.starts_with("swf/optimized/");
     const Bytes package = packageOf(source);
     return {{source.output, isContainer ? writeContainer(package, source.fps) : package}};

@@ -42,7 +42,8 @@ Drawings readDrawings(const Field& source, Sources& sources) {
 /// Reading the description as the game will also checks it.
 std::vector<std::string> partsInUse(const AnimationSource& source) {
     const Field description(source.description);
-    std::vector<Part> parts = source.isMovie() ? MovieData(description).parts() : RigData(description).parts();
+    std::vector<Part> parts =
+        source.isMovie() ? MovieData(description).parts() : RigData(description).parts();
     std::vector<std::string> names;
     for (const Part& part : parts)
         names.push_back(part.name);
@@ -58,7 +59,8 @@ AnimationSource resolve(const Field& source, Sources& sources) {
     AnimationSource result{.output = readOutput(source)};
     if (auto fps = source.find("fps"))
         result.fps = fps->integer(1, 120);
-    result.description = source.find("root") ? MovieResolver::resolve(source) : RigResolver::resolve(source, offered);
+    result.description =
+        source.find("root") ? MovieResolver::resolve(source) : RigResolver::resolve(source, offered);
     result.description["name"] = fs::path(result.output).stem().string();
     result.description["parts"] = offered;
 
@@ -70,6 +72,10 @@ AnimationSource resolve(const Field& source, Sources& sources) {
 }
 
 }  // namespace
+
+bool AnimationSource::isBase(const fs::path& file, Sources& sources) {
+    return !readExtended(file, sources).contains("output");
+}
 
 AnimationSource AnimationSource::load(const fs::path& file, Sources& sources) {
     const Json source = readExtended(file, sources);

@@ -12,6 +12,9 @@ struct AnimationSource {
     /// Throws SourceError.
     static AnimationSource load(const fs::path& file, Sources& sources);
 
+    /// A source without "output" is only there to be extended, and need not be whole by itself.
+    static bool isBase(const std::filesystem::path& file, Sources& sources);
+
     bool isMovie() const { return description.contains("root"); }
 
     /// Within the application folder; empty for a source that is only there to be extended.
