@@ -1,0 +1,80 @@
+#include "game/menu/MenuState.h"
+
+#include "engine/display/Stage.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/Main.h"
+#include "game/core/sounds/BrakkoSounds.h"
+#include "game/menu/IBack.h"
+#include "game/menu/components/CacheGlowText.h"
+#include "game/shared/Assert.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+constexpr double MENU_FRAME_RATE = 30;
+
+/// What outlives every menu state.
+struct MenuHistory {
+    bool firstShown = false;
+};
+
+}  // namespace
+
+MenuState& MenuState::current(std::string_view message) {
+    auto* state = dynamic_cast<MenuState*>(Main::getInst().state());
+    assertThat(state != nullptr, message);
+    return *state;
+}
+
+MenuState::MenuState(std::string startScreenId) : _startScreenId(std::move(startScreenId)) {}
+
+void MenuState::showScreen(const std::string& id, Callback done) {
+    _completeCallback = std::move(done);
+    _navigator->showScreen(id);
+}
+
+void MenuState::onBack(KeyEvent& event) {
+    if (backOutOfPopUp()) {
+        event.preventDefault();
+    } else if (_navigator->activeScreenId() != MAIN) {
+        event.preventDefault();
+        if (const auto screen = std::dynamic_pointer_cast<IBack>(_navigator->activeScreen()))
+            screen->onBack();
+    }
+}
+
+void MenuState::onAddedToStage() {
+    Runtime::get().setFrameRate(MENU_FRAME_RATE);
+    _subscriptions += Stage::get().resized.connect([this] { _navigator->setSize(Stage::get().stageSize()); });
+    BrakkoSounds::get().windowsAppear();
+    BrakkoSounds::get().backgroundMenu();
+
+    _navigator = std::make_shared<ui::ScreenNavigator>();
+    addChild(_navigator);
+    _navigator->setSize(Stage::get().stageSize());
+    addScreens();
+    _subscriptions += _navigator->transitionCompleted.connect([this] { onScreenChanged(); });
+    _navigator->showScreen(_startScreenId);
+}
+
+void MenuState::onRemovedFromStage() {
+    BrakkoSounds::get().backgroundMenu(false);
+    BrakkoSounds::get().windowsDisappear();
+    CacheGlowText::getInstance().clearCache();
+    _subscriptions.clear();
+    _navigator->removeAllScreens();
+}
+
+void MenuState::addScreens() {}
+
+void MenuState::onScreenChanged() {
+    if (!std::exchange(Singletons::get<MenuHistory>().firstShown, true))
+        Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_5");
+    Main::getInst().hideLoading();
+    if (const Callback done = std::exchange(_completeCallback, nullptr))
+        done();
+}
+
+}  // namespace game

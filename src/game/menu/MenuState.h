@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/framework/State.h"
+#include "engine/ui/ScreenNavigator.h"
+
+namespace engine {
+struct KeyEvent;
+}
+
+namespace game {
+
+/// One stay in the menus: shows one screen at a time, plays the menu music and routes the back key.
+class MenuState : public engine::State {
+public:
+    static constexpr const char* MAIN = "main";
+    static constexpr const char* SHOP = "shop_menu";
+    static constexpr const char* GARAGE = "hero_menu";
+    static constexpr const char* TROPHIES = "trophy_menu";
+    static constexpr const char* PRE_LEVEL = "prelevel_menu";
+    static constexpr const char* WIN = "win_menu";
+    static constexpr const char* LOSS = "loose_menu";
+    static constexpr const char* UNLOCK = "unlock";
+    static constexpr const char* RUN_RESULT = "run_result";
+
+    using Callback = std::function<void()>;
+
+    /// Asserts, with that message, that the menus are the current state.
+    static MenuState& current(std::string_view message = "The menus are not the current state");
+
+    explicit MenuState(std::string startScreenId = MAIN);
+
+    /// `done` takes the place of a waiting callback, and runs once at the next completed change of screen.
+    void showScreen(const std::string& id, Callback done = {});
+
+    template <class Screen>
+    void showScreenByClass(const std::string& id, Callback done = {}) {
+        _navigator->addScreen<Screen>(id);
+        showScreen(id, std::move(done));
+    }
+
+    void removeScreen(const std::string& id) { _navigator->removeScreen(id); }
+
+    /// Leaves the key to the system only on the map, with no pop-up open.
+    void onBack(engine::KeyEvent& event);
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    void addScreens();
+    void onScreenChanged();
+
+    std::shared_ptr<engine::ui::ScreenNavigator> _navigator;
+    Callback _completeCallback;
+    std::string _startScreenId;
+    engine::Subscriptions _subscriptions;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Color.h"
+#include "engine/display/Texture.h"
+#include "engine/runtime/Singletons.h"
+
+namespace game {
+
+/// The glow texts rendered since the menus were last left.
+class CacheGlowText {
+public:
+    static CacheGlowText& getInstance() { return engine::Singletons::get<CacheGlowText>(); }
+
+    /// Null when there is none.
+    engine::TexturePtr getTexture(std::string_view text, engine::Color glowColor) const;
+    void addTexture(std::string text, engine::Color glowColor, engine::TexturePtr texture);
+    void clearCache() { _cache.clear(); }
+
+private:
+    friend class engine::Singletons;
+
+    struct CachedText {
+        std::string text;
+        engine::TexturePtr texture;
+        engine::Color color;
+    };
+
+    CacheGlowText() = default;
+
+    std::vector<CachedText> _cache;
+};
+
+}  // namespace game

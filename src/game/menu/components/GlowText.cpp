@@ -1,0 +1,23 @@
+#include "game/menu/components/GlowText.h"
+
+#include "engine/display/GlowTexture.h"
+#include "game/menu/components/CacheGlowText.h"
+
+using namespace engine;
+
+namespace game {
+
+TexturePtr GlowText::createGlowText(std::string_view text, double size, Color glowColor, Color textColor) {
+    CacheGlowText& cache = CacheGlowText::getInstance();
+    if (TexturePtr cached = cache.getTexture(text, glowColor))
+        return cached;
+
+    const TextFormat format{
+        .font = "AgencyRegular", .size = size, .color = textColor, .hAlign = HAlign::Left};
+    TexturePtr texture =
+        createGlowTexture(text, format, {.color = glowColor, .blur = 5, .strength = 2, .passes = 2});
+    cache.addTexture(std::string(text), glowColor, texture);
+    return texture;
+}
+
+}  // namespace game
