@@ -9,6 +9,7 @@
 #include "engine/services/LocalOfferWall.h"
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
+#include "game/menu/MenuState.h"
 
 namespace app {
 
@@ -23,7 +24,10 @@ constexpr double MAX_STAGE_HEIGHT = 720;
 void onKeyDown(KeyEvent& event) {
     if (event.key != Key::Back)
         return;
-    event.preventDefault();
+    if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
+        menu->onBack(event);
+    else
+        event.preventDefault();
 }
 
 void onActivate() {
@@ -38,8 +42,8 @@ void onDeactivate() {
 
 }  // namespace
 
-Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics, std::unique_ptr<AudioDevice> audio,
-                         const Runtime::Options& options) {
+Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
+                         std::unique_ptr<AudioDevice> audio, const Runtime::Options& options) {
     Runtime& runtime = Singletons::create<Runtime>(platform, options);
     Singletons::create<SoundManager>(std::move(audio));
     Singletons::adopt<Analytics, FileAnalytics>(runtime.homeFolder() / "analytics.jsonl");

@@ -14,6 +14,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/localization/Local.h"
 #include "game/core/sounds/BrakkoSounds.h"
+#include "game/menu/GameTheme.h"
 #include "game/shared/BuildSettings.h"
 #include "game/shared/Params.h"
 
@@ -93,6 +94,7 @@ void Startup::onSoundLoaded() {
 void Startup::onMenuAtlasLoaded() {
     if (!_menuAtlasLoader.isLoader())
         return fail(_menuAtlasLoader.failure());
+    Main::getInst().setGameTheme(std::make_shared<GameTheme>(_menuAtlasLoader.atlas()));
     _atlasLoaded = true;
     initMenu();
 }

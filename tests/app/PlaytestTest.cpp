@@ -61,8 +61,9 @@ TEST(Playtest, ClickReachesOnlyAButtonThatAPlayerCouldTap) {
 TEST(Playtest, TheCommandTakesAScreenshotAndTellsFailureByItsStatus) {
     const test::TempDir folder;
     const auto run = [&](const std::string& options, const std::string& script) {
-        return test::runCommand("'" + (test::buildDir() / "playtest").string() + "' --app '" +
-                                test::packageDir().string() + "' " + options + " - < '" +
+        // The GL libraries are unloaded with memory that the leak check would blame on the game.
+        return test::runCommand("ASAN_OPTIONS=detect_leaks=0 '" + (test::buildDir() / "playtest").string() +
+                                "' --app '" + test::packageDir().string() + "' " + options + " - < '" +
                                 folder.write("script", script).string() + "'");
     };
     const std::filesystem::path shot = folder.path() / "shot.png";
