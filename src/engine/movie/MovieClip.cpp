@@ -14,19 +14,11 @@ constexpr double FRAMES_PER_SECOND = 30;
 /// In frames. Frame times that add up to a frame may miss it by rounding.
 constexpr double TOLERANCE = 1e-6;
 
-/// Within a symbol a marker widens the symbol's tap zone. On the root it may just measure, as "bounds" does,
-/// and so must not take the taps meant for what lies behind it unless somebody listens to it.
-class Marker : public Quad {
-public:
-    Marker(const Rect& rect, bool isOnRoot) : Quad(rect.width, rect.height), _isOnRoot(isOnRoot) { alpha = 0; }
-
-    DisplayObject* hitTest(Point local) override {
-        return !_isOnRoot || clicked.hasListeners() || touched.hasListeners() ? Quad::hitTest(local) : nullptr;
-    }
-
-private:
-    bool _isOnRoot;
-};
+DisplayObjectPtr createMarker(const Rect& rect) {
+    auto marker = std::make_shared<Quad>(rect.width, rect.height);
+    marker->alpha = 0;
+    return marker;
+}
 
 DisplayObjectPtr createTextField(const TimelineText& text) {
     return std::make_shared<TextField>(
@@ -62,7 +54,7 @@ DisplayObjectPtr MovieClip::createObject(const TimelineChild& child) const {
     if (child.text)
         return createTextField(*child.text);
     if (child.marker)
-        return std::make_shared<Marker>(*child.marker, symbolName().empty());
+        return createMarker(*child.marker);
     return std::make_shared<Sprite>();
 }
 
