@@ -1,0 +1,66 @@
+#include "game/menu/PreLevelMenu.h"
+
+#include "game/core/Campaign.h"
+#include "game/core/Main.h"
+#include "game/core/PlayerData.h"
+#include "game/menu/MenuHeader.h"
+#include "game/menu/MenuState.h"
+#include "game/menu/map/MainMenu.h"
+#include "game/menu/tasks/TaskList.h"
+#include "game/run/LoadingState.h"
+
+using namespace engine;
+
+namespace game {
+namespace {
+
+struct ChosenLevel {
+    std::string path;
+    bool retry = false;
+};
+
+ChosenLevel& chosen() {
+    return Singletons::get<ChosenLevel>();
+}
+
+void start() {
+    PreLevelMenu::reportLevelStart(chosen().retry);
+    PlayerData::get().addLevelRun(chosen().path);
+    Main::getInst().setState(std::make_shared<LoadingState>(chosen().path, false));
+}
+
+}  // namespace
+
+void PreLevelMenu::loadAndShow(const std::string& path) {
+    chosen().path = path;
+    Campaign::get().loadActiveIcons([path] { show(path, false); });
+}
+
+void PreLevelMenu::show(const std::string& path, bool retry) {
+    chosen() = {path, retry};
+    MenuHeader::setTitleIcon("screen_name_prelevel");
+    TaskList::init();
+    MenuState::current("Pre level menu work only in MenuState").showScreen(MenuState::PRE_LEVEL);
+}
+
+void PreLevelMenu::reportLevelStart(bool retry) {
+    const std::string& path = chosen().path;
+    const int runs = PlayerData::get().getLevelRun(path);
+    if (runs == 0)
+        return Main::logEvent("Start campaign " + path);
+    const int stars = PlayerData::get().isLevelCompleted(path) ? TaskList::getCompletedTaskCount() : -1;
+    Main::logEvent("Restart campaign " + path, {{"Count", runs}, {"Stars", stars}, {"Retry", retry ? "yes" : "no"}});
+}
+
+void PreLevelMenu::onBack() {
+    if (takesInput())
+        MainMenu::show();
+}
+
+void PreLevelMenu::initialize() {
+    holder().place<TaskList>({.centerX = 0, .centerY = 0});
+    addButton(Slot::Left, "back", &MainMenu::show);
+    addButton(Slot::Right, "start", &start);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Switches all sound off or on, and saves the setting.
+void toggleSound();
+
+}  // namespace game
