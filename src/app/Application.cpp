@@ -10,6 +10,7 @@
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/MenuState.h"
+#include "game/run/GameState.h"
 
 namespace app {
 
@@ -26,6 +27,8 @@ void onKeyDown(KeyEvent& event) {
         return;
     if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
         menu->onBack(event);
+    else if (auto* run = GameState::getState())
+        run->onBack(event);
     else
         event.preventDefault();
 }

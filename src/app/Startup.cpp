@@ -15,6 +15,8 @@
 #include "game/core/localization/Local.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/GameTheme.h"
+#include "game/run/BoosterManager.h"
+#include "game/run/FreeRunParams.h"
 #include "game/shared/BuildSettings.h"
 #include "game/shared/Params.h"
 
@@ -30,6 +32,8 @@ void initCatalogues() {
     Macro::init();
     BackgroundsData::init();
     Presets::presets().loadPresets();
+    FreeRunParams::init();
+    BoosterManager::init();
     TaskManager::init();
 }
 

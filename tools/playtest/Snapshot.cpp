@@ -9,6 +9,9 @@
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TaskManager.h"
+#include "game/run/GameState.h"
+#include "game/run/Hero.h"
+#include "game/run/LoadingState.h"
 #include "playtest/ScreenReader.h"
 
 #include <nlohmann/json.hpp>
@@ -69,7 +72,9 @@ std::string_view currentState() {
     const State* state = Main::getInst().state();
     if (!state)
         return "starting";
-    return "menu";
+    if (GameState::getState())
+        return "game";
+    return dynamic_cast<const LoadingState*>(state) ? "loading" : "menu";
 }
 
 std::string currentScreen() {
@@ -77,7 +82,11 @@ std::string currentScreen() {
 }
 
 std::optional<HeroStatus> currentHero() {
-    return std::nullopt;
+    const GameState* run = GameState::getState();
+    if (!run)
+        return std::nullopt;
+    const Hero& hero = run->getHero();
+    return HeroStatus{hero.x(), hero.y(), hero.energy()};
 }
 
 Snapshot Snapshot::take() {

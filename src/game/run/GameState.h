@@ -41,6 +41,9 @@ public:
     static GameState& current();
     static LevelStatistic& getLevelStatistic() { return current()._levelStatistic; }
 
+    /// Lets go of all that was loaded for a run.
+    static void releaseAssets();
+
     GameState(std::shared_ptr<ILevel> level, bool freerun);
     ~GameState() override;
 
@@ -117,6 +120,7 @@ private:
     int calcObjects(std::string_view taskName) const override;
     int getBoosterCount() const override;
 
+    void setUp();
     void createWorld();
     void setBackground(std::string_view backgroundName);
     void placeHero();
@@ -127,7 +131,6 @@ private:
     void updateWorld(double seconds);
     void keepFloorUnderHero();
     void updateUpdatables(double seconds);
-    void releaseObjects();
 
     std::shared_ptr<ILevel> _level;
     bool _freerun;
@@ -144,7 +147,7 @@ private:
     std::unique_ptr<DeveloperKeys> _developerKeys;
     std::unique_ptr<HeatStart> _heatStart;
     std::unique_ptr<MultipleScoreBooster> _multiScoreBooster;
-    engine::Subscription _touches;
+    engine::Subscriptions _controls;
 
     bool _paused = false;
     bool _startWithOffset = false;

@@ -33,6 +33,8 @@ public:
     void calcAnimCountForDict(AnimCounts& counts) const;
     int calcObjects(std::string_view taskName) const;
     int getBoosterCount() const;
+    /// In stage pixels.
+    double heroStartY() const;
 
     std::vector<Entry> entries;
     /// What destructible objects leave behind, once for each of them.

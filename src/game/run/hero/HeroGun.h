@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/runtime/Record.h"
-#include "engine/runtime/Subscription.h"
-
-#include <vector>
 
 namespace game {
 
@@ -26,7 +23,6 @@ private:
     double _damage;
     double _timeSinceShoot = 0;
     int _bulletCount = 0;
-    std::vector<engine::Subscription> _explosions;
 };
 
 }  // namespace game

@@ -1,0 +1,393 @@
+#include "game/run/GameState.h"
+
+#include "engine/display/Stage.h"
+#include "engine/framework/PlatformObject.h"
+#include "engine/framework/SensorObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/runtime/Profiler.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/Main.h"
+#include "game/core/PlayerData.h"
+#include "game/core/TaskManager.h"
+#include "game/core/sounds/BrakkoSounds.h"
+#include "game/level_objects/Common.h"
+#include "game/level_objects/IUpdatable.h"
+#include "game/level_objects/Missile.h"
+#include "game/level_objects/MissileTrail.h"
+#include "game/level_objects/backgrounds/BaseBackground.h"
+#include "game/menu/IBack.h"
+#include "game/run/BoosterManager.h"
+#include "game/run/DeveloperKeys.h"
+#include "game/run/FreeRunLevel.h"
+#include "game/run/Hero.h"
+#include "game/run/RunEnding.h"
+#include "game/run/RunPause.h"
+#include "game/run/boosters/HeatStart.h"
+#include "game/run/boosters/MultipleScoreBooster.h"
+#include "game/run/hud/RunHud.h"
+#include "game/shared/Assert.h"
+#include "game/shared/LoaderProvider.h"
+#include "game/shared/Params.h"
+#include "game/shared/anim/BatchSheetBuilder.h"
+
+#include <limits>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr double FRAME_RATE = 60;
+constexpr double MAX_FRAME_TIME = 0.666;
+constexpr double FLOOR_SCREENS = 100;
+constexpr double FLOOR_HEIGHT = 2 * Common::CELL_SIZE;  // half of it lies below the stage
+
+/// So that the solver has its memory before the run begins.
+void warmUp(PhysicsWorld& world) {
+    std::vector<std::shared_ptr<SensorObject>> sensors(20);
+    for (auto& sensor : sensors) {
+        sensor = std::make_shared<SensorObject>("a", Placement{});
+        sensor->createBody(world);
+    }
+}
+
+void reportMetrics() {
+    const auto skeletons = std::exchange(Singletons::get<SkeletonCounters>(), {});
+    const auto particles = std::exchange(Singletons::get<ParticleCounters>(), {});
+    const auto& metric = Singletons::get<Profiler>().metric;
+    metric.emit("Armatures updates", skeletons.armatures);
+    metric.emit("Bones updates", skeletons.bones);
+    metric.emit("Emitters updates", particles.emitters);
+    metric.emit("Particles updates", particles.particles);
+}
+
+}  // namespace
+
+GameState* GameState::getState() {
+    const auto* engine = Singletons::find<GameEngine>();
+    return engine ? dynamic_cast<GameState*>(engine->state()) : nullptr;
+}
+
+GameState& GameState::current() {
+    GameState* state = getState();
+    assertThat(state != nullptr, "No run is under way");
+    return *state;
+}
+
+void GameState::releaseAssets() {
+    if (auto* sheets = BatchSheetBuilder::getInst())
+        sheets->clear();
+    if (auto* loaders = LoaderProvider::find())
+        loaders->remove();
+}
+
+GameState::GameState(std::shared_ptr<ILevel> level, bool freerun)
+    : _level(std::move(level)), _freerun(freerun) {}
+
+GameState::~GameState() = default;
+
+// --- Set-up and tear-down ---
+
+void GameState::initialize() {
+    try {
+        setUp();
+    } catch (const std::exception& error) {
+        Runtime::get().fail(std::string("The run cannot start: ") + error.what());
+        Main::getInst().setState(nullptr);
+    }
+}
+
+void GameState::setUp() {
+    Main::getInst().hideLoading();
+    Runtime::get().setFrameRate(FRAME_RATE);
+    Stage::get().color = WHITE;
+    TaskManager::get().setRunningLevel(this);
+    if (Main::developer())
+        _developerKeys = std::make_unique<DeveloperKeys>();
+    _ending = std::make_unique<RunEnding>(*this);
+
+    _hud = std::make_unique<RunHud>(*this);
+    if (const unsigned nuts = _freerun ? PlayerData::get().gears() : 0) {
+        _levelStatistic.actionApplied(LevelStatistic::DEACTIVATE, "coin", nuts);
+        updateCog(toInt(nuts));
+    }
+    createWorld();
+    BrakkoSounds::get().background();
+    placeHero();
+    setUpCamera();
+    streamFirstObjects();
+
+    _pause = std::make_unique<RunPause>(*this);
+    _controls += touched.connect([this](const Touch& touch) { routeTouch(touch); });
+    _controls += _hud->pauseButton.pressed.connect([this] { _pause->open(); });
+}
+
+void GameState::createWorld() {
+    const Record params = Params::get();
+    createPhysics({.timeStep = 1 / FRAME_RATE / 3, .gravity = {0, params.number("gravity")}});
+    warmUp(physics());
+    setBackground(_level->getBkgType());
+
+    const Stage& stage = Stage::get();
+    _base = std::make_shared<PlatformObject>(Hero::NAME_FLOOR_PLATFORM,
+                                             Placement{stage.stageWidth() / 2, stage.stageHeight(),
+                                                       FLOOR_SCREENS * stage.stageWidth(), FLOOR_HEIGHT});
+    add(_base);
+    _hero = std::make_shared<Hero>(
+        "hero", Placement{30, 30, params["hero"].number("width"), params["hero"].number("height")});
+    add(_hero);
+    _level->initLevel(*this);
+}
+
+void GameState::setBackground(std::string_view backgroundName) {
+    if (_background)
+        _background->removeFromParent();
+    _background = BaseBackground::create(backgroundName);
+    addChildAt(_background, 0);
+}
+
+void GameState::placeHero() {
+    constexpr double MAX_OFFSET = 1e5;  // cells; further out the solver's numbers are too coarse
+    _hero->setY(_level->getHeroStartY());
+    const double offset = Main::getInst().getStartOffset();
+    _startWithOffset = !std::isnan(offset);
+    if (_startWithOffset)
+        _hero->setX(std::clamp(offset, -MAX_OFFSET, MAX_OFFSET) * Common::CELL_SIZE);
+}
+
+void GameState::setUpCamera() {
+    const Record tuning = Params::get()["camera"];
+    camera().target = _hero->cameraTarget();
+    camera().offset = {tuning.number("offset_x") * Stage::get().stageWidth(),
+                       tuning.number("offset_y") * Stage::get().stageHeight()};
+    camera().reset();
+    _background->applyOffsetCamera(camera().offset.x);
+    _background->setYOffset(camera().translation().y);
+}
+
+void GameState::streamFirstObjects() {
+    constexpr int ALL = std::numeric_limits<int>::max();
+    _level->updateLevel(*this, 0, ALL);
+    // A start tower or an offset has moved the hero. The second pass drops what the first made far behind it.
+    _hero->aimCamera();
+    camera().reset();
+    for (int pass = 0; _startWithOffset && !_freerun && pass < 2; ++pass)
+        _level->updateLevel(*this, toInt(cameraLeft()), ALL);
+    _background->update(cameraLeft());
+}
+
+void GameState::destroy() {
+    _controls.clear();
+    BoosterManager::get().freeBooster(true);
+    BrakkoSounds::get().background(false);
+    _level->clear(*this);
+    State::destroy();
+
+    _heatStart.reset();
+    _multiScoreBooster.reset();
+    _hero.reset();
+    _pause.reset();
+    _ending.reset();
+    _hud.reset();
+    _developerKeys.reset();
+    if (_background)
+        _background->clear();
+    TaskManager::get().setRunningLevel(nullptr);
+    releaseAssets();
+}
+
+// --- The frame ---
+
+void GameState::update(double seconds) {
+    const double step = std::min(seconds, MAX_FRAME_TIME);
+    _hud->updateProgress(step);
+    _ending->update(step);
+    if (!_paused && !_ending->isOver())
+        updateWorld(step);
+    if (_developerKeys && !_ending->isOver())
+        _developerKeys->update(*this);
+    reportMetrics();
+}
+
+void GameState::updateWorld(double seconds) {
+    _hud->update(seconds);
+    if (_multiScoreBooster)
+        _multiScoreBooster->update(seconds);
+    _magnet.pull(*this, seconds);
+    _level->preUpdateLevel(*this, toInt(cameraLeft()));
+    keepFloorUnderHero();
+    State::update(seconds);
+    if (_ending->isOver())
+        return;
+
+    _level->updateLevel(*this, toInt(cameraLeft()), MAX_NEW_OBJ_PER_FRAME);
+    if (_finishRun && _finishAnimationFinish)
+        gameOver(_finishWin);
+    _background->update(cameraLeft());
+    BoosterManager::get().update(seconds);
+    updateUpdatables(seconds);
+}
+
+void GameState::keepFloorUnderHero() {
+    if (std::abs(_hero->x() - _base->x()) > _base->width() / 2 - 2 * Stage::get().stageWidth())
+        _base->setX(_hero->x());
+}
+
+void GameState::updateUpdatables(double seconds) {
+    // By index: an update may add to the list.
+    for (std::size_t i = 0; i < _objectsForUpdate.size(); ++i)
+        if (IUpdatable* object = _objectsForUpdate[i])
+            guarded([&] { object->update(seconds); });
+    std::erase(_objectsForUpdate, nullptr);
+}
+
+void GameState::routeTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began)
+        _hero->controlPressed(touch.id, touch.position);
+    else if (touch.phase == TouchPhase::Ended)
+        _hero->controlReleased(touch.id);
+}
+
+// --- For the level and its objects ---
+
+int GameState::calcObjects(std::string_view taskName) const {
+    return _level->calcObjects(taskName);
+}
+
+int GameState::getBoosterCount() const {
+    return _level->getBoosterCount();
+}
+
+void GameState::addToUpdatable(IUpdatable& object) {
+    if (std::find(_objectsForUpdate.begin(), _objectsForUpdate.end(), &object) == _objectsForUpdate.end())
+        _objectsForUpdate.push_back(&object);
+}
+
+void GameState::removeFromUpdatable(IUpdatable& object) {
+    std::replace(_objectsForUpdate.begin(), _objectsForUpdate.end(), &object,
+                 static_cast<IUpdatable*>(nullptr));
+}
+
+DisplayObjectPtr GameState::addBackground(DisplayObjectPtr view, double offset, bool floor) {
+    return _background->add(std::move(view), offset, floor);
+}
+
+void GameState::removeBackground(DisplayObject& view, bool floor) {
+    _background->remove(view, floor);
+}
+
+void GameState::updateOffsetBackground(int delta) {
+    _background->setOffset(delta);
+}
+
+void GameState::recreateBackground(std::string_view backgroundName) {
+    setBackground(backgroundName);
+    _background->applyOffsetCamera(camera().offset.x);
+    _background->update(cameraLeft());
+}
+
+void GameState::moveBullets(double dx) {
+    const auto shift = [dx](GameObject& object) { object.shiftBy({-dx, 0}); };
+    forEachObject<Missile>(shift);
+    forEachObject<MissileTrail>(shift);
+}
+
+void GameState::startAnimationStart(double x) {
+    if (_startWithOffset)
+        return;
+    _hero->setX(x);
+    _hero->waitStart(true);
+    BrakkoSounds::get().background(false);
+}
+
+void GameState::startAnimationFinish() {
+    if (!_hero->isWaiting())
+        return;
+    _hero->waitStart(false);
+    BrakkoSounds::get().background();
+}
+
+void GameState::finishCross(bool win) {
+    _finishRun = true;
+    _finishWin = win;
+    camera().follows = false;
+    camera().target.reset();
+}
+
+void GameState::showTutorial(std::string_view textureName, double hideDelay, std::string_view side,
+                             const std::string& title) {
+    _hud->tutorial().showTutorial(textureName, hideDelay, side, title);
+}
+
+void GameState::unconditionalRemoveTutorial() {
+    _hud->tutorial().unconditionalRemoveTutorial();
+}
+
+void GameState::controlPressed() {
+    _hud->tutorial().hideTutorial();
+}
+
+// --- For the hero, the HUD and the boosters ---
+
+void GameState::hideHud() {
+    _hud->setVisible(false);
+}
+
+void GameState::showHud() {
+    _hud->setVisible(true);
+}
+
+void GameState::updateEnergy(double thirds) {
+    _hud->playerStat.updateValue(thirds);
+}
+
+void GameState::updateCog(int nuts) {
+    _hud->playerStat.setValue(nuts);
+}
+
+void GameState::setBooster(double lifetime, std::string_view icon) {
+    _hud->setBooster(lifetime, icon);
+}
+
+void GameState::freeBooster() {
+    _hud->boosterBar.stopBooster();
+}
+
+void GameState::showBoosterPopup(std::string_view type) {
+    if (!_hero->isDead())
+        _hud->showBoosterPopup(type);
+}
+
+void GameState::applySpeedUpBuster() {
+    _heatStart = std::make_unique<HeatStart>(*_hero);
+}
+
+void GameState::applyMultipleScoreBuster() {
+    if (auto* course = dynamic_cast<FreeRunLevel*>(_level.get()))
+        course->scoreMultiplier = Params::get().number("x2ScoreMultiplier");
+    _multiScoreBooster = std::make_unique<MultipleScoreBooster>(*_hero);
+}
+
+void GameState::flyX2text(ArmaturePtr text, Point from) {
+    _hud->multipleScoreHud.emplace(std::move(text), from);
+}
+
+// --- Pause and end ---
+
+void GameState::unpause() {
+    _pause->close();
+    showHud();
+}
+
+void GameState::onBack(KeyEvent& event) {
+    event.preventDefault();
+    if (!backOutOfPopUp() && !_ending->declineRescue())
+        _pause->onBack();
+}
+
+void GameState::gameOver(bool win, bool force) {
+    _ending->gameOver(win, force);
+}
+
+}  // namespace game

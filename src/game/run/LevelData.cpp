@@ -1,0 +1,184 @@
+#include "game/run/LevelData.h"
+
+#include "engine/display/Stage.h"
+#include "engine/runtime/Logger.h"
+#include "game/core/Macro.h"
+#include "game/core/Presets.h"
+#include "game/level_objects/Common.h"
+#include "game/level_objects/ZOrderController.h"
+#include "game/run/BoosterManager.h"
+#include "game/view/ViewFabric.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Logger logger{"Level"};
+constexpr double CELL = Common::CELL_SIZE;
+
+using Entry = LevelData::Entry;
+
+Record presetOf(Record descriptor) {
+    return Common::getPreset(descriptor, logger);
+}
+
+/// The factory's lookup, without its complaints.
+Record findPreset(Record descriptor) {
+    return Presets::presets()
+        .getAllPresets()[descriptor["type"].toText()][descriptor.text("preset", Common::DEFAULT_PRESET_NAME)];
+}
+
+class Unpacker {
+public:
+    explicit Unpacker(std::string_view levelName) : _levelName(levelName) {}
+
+    /// An entry that cannot be read is logged and left out.
+    void add(Record descriptor) {
+        try {
+            if (descriptor["type"].toText() == "macro")
+                addMacro(descriptor);
+            else
+                addObject(std::make_shared<Json>(*descriptor.json()));
+        } catch (const DataError& error) {
+            logger.error("{0}: skipped the entry {1}: {2}", _levelName, descriptor.toText(), error.what());
+        }
+    }
+
+    std::vector<Entry> entries;
+
+private:
+    void addMacro(Record anchor) {
+        const Record macro = Macro::get().getMacroByName(anchor.text("macroId"));
+        if (!macro)
+            throw DataError("there is no such macro");
+        for (const Record member : macro["objects"].items()) {
+            const double x = anchor.number("x") + member.number("x") / CELL;
+            const double y = anchor.number("y") - member.number("y") / CELL;
+            const auto copy = std::make_shared<Json>(*member.json());
+            (*copy)["x"] = x;
+            (*copy)["y"] = y;
+            addObject(copy);
+        }
+    }
+
+    void addObject(JsonDocument json) {
+        const Record descriptor = *json;
+        const std::string& type = descriptor.text("type");
+        const Record preset = findPreset(descriptor);
+        if (!preset && Presets::presets().getAllPresets().has(type))
+            throw DataError("there is no such preset");
+        const double x = descriptor.number("x");
+        const double y = descriptor.number("y", preset.number("y", 0));
+        entries.push_back({std::move(json), x, y, descriptor.number("width", 0)});
+    }
+
+    std::string_view _levelName;
+};
+
+void order(std::vector<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.y != b.y ? a.y < b.y : a.x > b.x; });
+    int z = 0;
+    for (Entry& entry : entries)
+        entry.z =
+            z++ +
+            (entry.type() == "trap" || entry.type() == "trap_meteor" ? ZOrderController::Z_ORDER_TRAP : 0);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.x < b.x; });
+}
+
+double lengthOf(const std::vector<Entry>& entries) {
+    double furthest = 0;
+    for (const Entry& entry : entries) {
+        if (entry.type() == "exit")
+            return entry.x * CELL;
+        const Record preset = findPreset(*entry.record);
+        const double width =
+            entry.width != 0 ? entry.width : preset.number("width", preset.number("minWidth", 0));
+        furthest = std::max(furthest, std::trunc(entry.x * CELL + width));
+    }
+    return furthest;
+}
+
+/// What the object drops, what that drops, and so on, until the chain ends or comes round.
+void addDrops(Record descriptor, std::vector<JsonDocument>& drops) {
+    std::vector<const Json*> seen;
+    for (Record drop = findPreset(descriptor)["ondestroy"]; drop; drop = presetOf(drop)["ondestroy"]) {
+        if (std::find(seen.begin(), seen.end(), drop.json()) != seen.end())
+            return;
+        seen.push_back(drop.json());
+        drops.push_back(std::make_shared<Json>(*drop.json()));
+    }
+}
+
+}  // namespace
+
+LevelData LevelData::unpackLevel(Record record, std::string_view name) {
+    if (!record["objects"].isList())
+        throw DataError("Level is missing objects field");
+    Unpacker unpacker(name);
+    for (const Record descriptor : record["objects"].items())
+        unpacker.add(descriptor);
+
+    LevelData level;
+    level.entries = std::move(unpacker.entries);
+    order(level.entries);
+    level.length = lengthOf(level.entries);
+    for (const Entry& entry : level.entries)
+        addDrops(*entry.record, level.drops);
+
+    const Record params = record["params"];
+    if (!params)
+        logger.warn("Level is missing params field");
+    if (params.has("startY"))
+        level.startY = params.number("startY", 0);
+    level.heroSpeedMult = params.number("heroSpeedMult", 1);
+    level.background = record.text("background", "");
+    level.buy4energy = record["buy4energy"].truthy();
+    level.section = static_cast<bool>(record["section"]);
+    return level;
+}
+
+template <class Visitor>
+void LevelData::forEachRecord(Visitor visit) const {
+    for (const Entry& entry : entries)
+        visit(Record(*entry.record));
+    for (const JsonDocument& drop : drops)
+        visit(Record(*drop));
+}
+
+void LevelData::calcAnimCountForDict(AnimCounts& counts) const {
+    const auto note = [&](const std::vector<std::string>& files) {
+        for (const std::string& file : files)
+            counts.try_emplace(file, 1);
+    };
+    forEachRecord([&](Record descriptor) { note(ViewFabric::getAnimByPreset(findPreset(descriptor))); });
+    note(ViewFabric::getCommonBulletAnims());
+    note(BoosterManager::getBoostersFiles());
+}
+
+int LevelData::calcObjects(std::string_view taskName) const {
+    int count = 0;
+    forEachRecord([&](Record descriptor) { count += Common::getTaskName(descriptor) == taskName; });
+    return count;
+}
+
+double LevelData::heroStartY() const {
+    return Stage::get().stageHeight() - startY * CELL;
+}
+
+int LevelData::getBoosterCount() const {
+    int count = 0;
+    forEachRecord([&](Record descriptor) {
+        const bool named =
+            descriptor.text("preset", Common::DEFAULT_PRESET_NAME) != Common::DEFAULT_PRESET_NAME;
+        count += named && findPreset(descriptor).has("boosters");
+    });
+    return count;
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/run/LoadingState.h"
+
+#include "engine/runtime/Logger.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/Main.h"
+#include "game/menu/MenuState.h"
+#include "game/run/FreeRunLevel.h"
+#include "game/run/GameState.h"
+#include "game/run/Level.h"
+#include "game/shared/LoaderProvider.h"
+#include "game/view/ViewFabric.h"
+#if __has_include("game/ads/Kelvra.h")
+#include "game/ads/Kelvra.h"
+#endif
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr Logger logger{"LoadingState"};
+}
+
+LoadingState::LoadingState(std::string levelPath, bool freeRun)
+    : _levelPath(std::move(levelPath)),
+      _freeRun(freeRun),
+      _assetLoader(std::make_shared<AtlasLoader>()),
+      _animLoader(std::make_shared<CachedAnimLoader>()) {
+#if __has_include("game/ads/Kelvra.h")
+    Kelvra::getInst().show();
+#endif
+    Main::getInst().showLoading();
+}
+
+void LoadingState::initialize() {
+    try {
+        _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { loadAtlas(); });
+    } catch (const DataError& error) {
+        logger.error("Failed to list the files of a run: {0}", error.what());
+        onLevelLoadError();
+    }
+}
+
+void LoadingState::destroy() {
+    _level.reset();
+    if (_holdsLoaders)
+        GameState::releaseAssets();
+    State::destroy();
+}
+
+void LoadingState::loadAtlas() {
+    _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { loadLevel(); });
+}
+
+void LoadingState::loadLevel() {
+    if (!_assetLoader->isLoader())
+        return Runtime::get().fail("The level cannot be shown. " + _assetLoader->failure());
+    LoaderProvider::create(_assetLoader, _animLoader);
+    _holdsLoaders = true;
+    try {
+        if (_freeRun)
+            _level = std::make_shared<FreeRunLevel>();
+        else
+            _level = std::make_shared<Level>();
+        _level->load(
+            _levelPath, [this] { onLevelLoaded(); }, [this] { onLevelLoadError(); });
+    } catch (const DataError& error) {
+        logger.error("{0}", error.what());
+        onLevelLoadError();
+    }
+}
+
+void LoadingState::onLevelLoaded() {
+#if __has_include("game/ads/Kelvra.h")
+    if (Kelvra::getInst().isShown()) {
+        _adClosed = Kelvra::getInst().adsClosed.connect([this] { startRun(); });
+        return;
+    }
+#endif
+    startRun();
+}
+
+void LoadingState::onLevelLoadError() {
+    logger.error("Failed to load level");
+#if __has_include("game/ads/Kelvra.h")
+    Kelvra::getInst().hide();
+#endif
+    Main::getInst().setState(std::make_shared<MenuState>());
+}
+
+void LoadingState::startRun() {
+    _adClosed.cancel();
+    _holdsLoaders = false;
+    Main::getInst().setState(std::make_shared<GameState>(_level, _freeRun));
+}
+
+}  // namespace game

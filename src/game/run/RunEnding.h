@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/run/hud/LastChancePopup.h"
+
+namespace game {
+
+class GameState;
+
+/// From a win or a death to the result screen: the rescue offer, the lost life and what the profile keeps.
+class RunEnding {
+public:
+    explicit RunEnding(GameState& state);
+
+    /// Only the first end of a run counts; a rescue takes that back.
+    void gameOver(bool win, bool force);
+    void update(double seconds);
+    /// False when no rescue is on offer.
+    bool declineRescue();
+
+    bool isUnderWay() const { return _phase != Phase::Running; }
+    bool isOver() const { return _phase == Phase::Settled; }
+
+private:
+    enum class Phase { Running, Offering, Won, Settled };
+
+    void celebrate();
+    void offerRescue(int price);
+    void restoreGame();
+    /// These two are false when the player cannot pay.
+    bool restoreGameCampagn();
+    bool restoreGameFreeRun();
+    void spendRunNuts(int nuts);
+    void gameOverWithoutCondition();
+    void onEnd();
+    void bankNuts() const;
+    void showResult(bool won) const;
+    void advanceCampaign() const;
+    bool isCampaignLevel() const;
+
+    GameState& _state;
+    Phase _phase = Phase::Running;
+    std::unique_ptr<LastChancePopup> _lastChance;
+    engine::Subscriptions _answers;
+    int _lastChanceCost;
+    int _lastChanceCount = 0;
+};
+
+}  // namespace game
