@@ -30,7 +30,8 @@ AtlasPage packAtWidth(const PictureList& pictures, int width, PictureList& leftO
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, AtlasPage::MAX_SIDE, nodes.data(), width);
-    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    if (!rects.empty())
+        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
     AtlasPage page;
     leftOver.clear();
