@@ -15,6 +15,8 @@
 #include "game/core/localization/Local.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/GameTheme.h"
+#include "game/menu/MenuState.h"
+#include "game/menu/map/MainMenu.h"
 #include "game/run/BoosterManager.h"
 #include "game/run/FreeRunParams.h"
 #include "game/shared/BuildSettings.h"
@@ -109,6 +111,8 @@ void Startup::initMenu() {
     Main& main = Main::getInst();
     main.reportFirstLoadingEvent("firstLoad_Loading_4");
     main.hideLoading();
+    MainMenu::initData();
+    main.setState(std::make_shared<MenuState>());
 }
 
 }  // namespace app

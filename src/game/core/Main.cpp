@@ -28,8 +28,10 @@ Analytics& analytics() {
 
 void reportError(const UncaughtError& error) {
     switch (error.kind) {
-    case UncaughtError::Kind::Error: return analytics().logError(error.name, error.message + "\n" + error.stack);
-    case UncaughtError::Kind::Event: return analytics().logError("EventError_" + std::to_string(error.errorId), "");
+    case UncaughtError::Kind::Error:
+        return analytics().logError(error.name, error.message + "\n" + error.stack);
+    case UncaughtError::Kind::Event:
+        return analytics().logError("EventError_" + std::to_string(error.errorId), "");
     case UncaughtError::Kind::Unknown: return analytics().logError("Unknown error", "");
     }
 }
@@ -59,7 +61,8 @@ Main& Main::getInst() {
 }
 
 Main::Main()
-    : _appStartTime(Runtime::get().now()), _developer(Runtime::get().package().exists("developer")),
+    : _appStartTime(Runtime::get().now()),
+      _developer(Runtime::get().package().exists("developer")),
       _loading(std::make_unique<LoadingMovie>(loaderShowed)),
       _invoked(Runtime::get().invoked.connect(std::bind_front(&Main::onInvoke, this))) {}
 
@@ -87,6 +90,11 @@ void Main::hideLoading() {
 
 std::optional<std::string> Main::getAutostartLevel() const {
     return argumentAfter("level=");
+}
+
+void Main::dropAutostartLevel() {
+    std::erase_if(_commandLineArgs,
+                  [](const std::string& argument) { return argument.starts_with("level="); });
 }
 
 double Main::getStartOffset() const {

@@ -49,6 +49,8 @@ public:
     // --- The command line ---
 
     std::optional<std::string> getAutostartLevel() const;
+    /// For a level that does not load, which the map would otherwise start again and again.
+    void dropAutostartLevel();
     /// In cells; NaN when none is given.
     double getStartOffset() const;
 

@@ -5,7 +5,12 @@
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/IBack.h"
+#include "game/menu/PreLevelMenu.h"
 #include "game/menu/components/CacheGlowText.h"
+#include "game/menu/map/MainMenu.h"
+#include "game/menu/results/FreeRunResultMenu.h"
+#include "game/menu/results/LooseScreenMenu.h"
+#include "game/menu/results/WinScreenMenu.h"
 #include "game/shared/Assert.h"
 
 using namespace engine;
@@ -67,7 +72,13 @@ void MenuState::onRemovedFromStage() {
     _navigator->removeAllScreens();
 }
 
-void MenuState::addScreens() {}
+void MenuState::addScreens() {
+    _navigator->addScreen<MainMenu>(MAIN);
+    _navigator->addScreen<PreLevelMenu>(PRE_LEVEL);
+    _navigator->addScreen<WinScreenMenu>(WIN);
+    _navigator->addScreen<LooseScreenMenu>(LOSS);
+    _navigator->addScreen<FreeRunResultMenu>(RUN_RESULT);
+}
 
 void MenuState::onScreenChanged() {
     if (!std::exchange(Singletons::get<MenuHistory>().firstShown, true))

@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/Main.h"
 #include "game/menu/MenuState.h"
+#include "game/menu/map/MainMenu.h"
 #include "game/run/FreeRunLevel.h"
 #include "game/run/GameState.h"
 #include "game/run/Level.h"
@@ -85,6 +86,8 @@ void LoadingState::onLevelLoadError() {
 #if __has_include("game/ads/Kelvra.h")
     Kelvra::getInst().hide();
 #endif
+    Main::getInst().dropAutostartLevel();
+    MainMenu::initData();
     Main::getInst().setState(std::make_shared<MenuState>());
 }
 

@@ -14,12 +14,10 @@
 #include "game/run/hud/RunHud.h"
 #include "game/shared/Params.h"
 
-#include <limits>
-#if __has_include("game/menu/results/WinScreenMenu.h")
 #include "game/menu/results/FreeRunResultMenu.h"
 #include "game/menu/results/LooseScreenMenu.h"
 #include "game/menu/results/WinScreenMenu.h"
-#endif
+#include <limits>
 
 namespace game {
 
@@ -191,8 +189,7 @@ void RunEnding::showResult(bool won) const {
     else if (won)
         advanceCampaign();
 
-    const char* screen = MenuState::MAIN;
-#if __has_include("game/menu/results/WinScreenMenu.h")
+    const char* screen = nullptr;
     if (const auto* course = dynamic_cast<FreeRunLevel*>(&_state.getLevel())) {
         FreeRunResultMenu::initData(course->getTotalScores(), taken("chest") > 0);
         screen = MenuState::RUN_RESULT;
@@ -205,7 +202,6 @@ void RunEnding::showResult(bool won) const {
         LooseScreenMenu::initData();
         screen = MenuState::LOSS;
     }
-#endif
     Main::getInst().setState(std::make_shared<MenuState>(screen));
 }
 

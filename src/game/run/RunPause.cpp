@@ -3,14 +3,12 @@
 #include "engine/display/Stage.h"
 #include "engine/framework/GameEngine.h"
 #include "engine/runtime/Logger.h"
-#include "game/menu/IBack.h"
-#include "game/run/GameState.h"
-#include "game/run/RunEnding.h"
-#if __has_include("game/menu/pause/InGameMenu.h")
 #include "engine/runtime/Runtime.h"
+#include "game/menu/IBack.h"
 #include "game/menu/pause/InGameMenu.h"
 #include "game/menu/pause/PauseFreeRun.h"
-#endif
+#include "game/run/GameState.h"
+#include "game/run/RunEnding.h"
 
 namespace game {
 
@@ -23,9 +21,7 @@ constexpr const char* PAUSE_SCREEN = "pause";
 
 RunPause::RunPause(GameState& state) : _state(state), _navigator(state.Sprite::add<ui::ScreenNavigator>()) {
     _navigator->setSize({Stage::get().stageWidth(), Stage::get().stageHeight()});
-#if __has_include("game/menu/pause/InGameMenu.h")
     _navigator->addScreen<InGameMenu>(PAUSE_SCREEN);
-#endif
 }
 
 RunPause::~RunPause() {
@@ -38,7 +34,6 @@ void RunPause::open() {
         return;
     logger.info("pause pressed");
     engine.playing = false;
-#if __has_include("game/menu/pause/InGameMenu.h")
     if (_state.isFreeRun()) {
         _freeRunPausePopup = std::make_shared<PauseFreeRun>();
         _freeRunPausePopup->show(true);
@@ -47,26 +42,21 @@ void RunPause::open() {
         _navigator->showScreen(PAUSE_SCREEN);
         _state.hideHud();
     }
-#endif
 }
 
 void RunPause::close() {
     _navigator->clearScreen();
-#if __has_include("game/menu/pause/InGameMenu.h")
     if (_freeRunPausePopup) {
         _freeRunPausePopup->show(false);
         Runtime::get().releaseLater(std::exchange(_freeRunPausePopup, nullptr));
     }
-#endif
 }
 
 void RunPause::onBack() {
     if (GameEngine::get().playing)
         open();
-#if __has_include("game/menu/pause/InGameMenu.h")
     else if (_freeRunPausePopup)
         _freeRunPausePopup->onBack();
-#endif
     else if (auto* screen = dynamic_cast<IBack*>(_navigator->activeScreen().get()))
         screen->onBack();
 }
