@@ -98,8 +98,9 @@ TEST_F(ApplicationTest, MilestonesAreSentUntilTheFirstLevelHasBeenRunAndNoKeyIsL
     logged += test::readFile(home.path() / "analytics.jsonl");
     EXPECT_THAT(logged, HasSubstr("offer wall connected"));
     EXPECT_THAT(logged, Not(AnyOf(HasSubstr(build::ANALYTICS_KEY), HasSubstr(build::OFFER_WALL_KEY))));
-    EXPECT_THAT(takeAnalytics(), IsSupersetOf({"session_start", "firstLoad_Loading_1", "firstLoad_Loading_2",
-                                               "firstLoad_Loading_3", "firstLoad_Loading_4"}));
+    EXPECT_THAT(takeAnalytics(),
+                IsSupersetOf({"session_start", "firstLoad_Loading_1", "firstLoad_Loading_2",
+                              "firstLoad_Loading_3", "firstLoad_Loading_4", "firstLoad_Loading_5"}));
 
     PlayerData::get().addLevelRun("levels/levels_01.json");
     PlayerData::get().save();
@@ -146,8 +147,9 @@ TEST_F(ApplicationTest, OnlyTheFirstArgumentOfAKindAndTheFirstInvocationCount) {
     Runtime::get().invoked.emit({"level=c"});
     EXPECT_EQ(Main::getInst().getAutostartLevel(), "a");
 
-    const std::pair<const char*, double> offsets[] = {
-        {"offset=12.5", 12.5}, {"offset=-3", -3}, {"offset=", 0}, {"offset=12x", NAN}, {"offset=inf", NAN}, {"other", NAN}};
+    const std::pair<const char*, double> offsets[] = {{"offset=12.5", 12.5}, {"offset=-3", -3},
+                                                      {"offset=", 0},        {"offset=12x", NAN},
+                                                      {"offset=inf", NAN},   {"other", NAN}};
     for (const auto& [argument, cells] : offsets) {
         launch({argument});
         EXPECT_THAT(Main::getInst().getStartOffset(), NanSensitiveDoubleEq(cells)) << argument;
@@ -180,9 +182,11 @@ TEST_F(ApplicationTest, TheLoadingMovieShowsAHintAndSaysSoOnceItMoves) {
     EXPECT_THAT(game->snapshot().texts, Each(Not(AnyOfArray(hints))));
 }
 
-TEST_F(ApplicationTest, TheBackKeyDoesNotCloseAGameThatIsStarting) {
+TEST_F(ApplicationTest, TheBackKeyClosesTheGameFromTheMapButNotWhileItStarts) {
     launch().keyDown(Key::Back);
     EXPECT_FALSE(game->exitStatus());
+    game->run("until screen=main\nkey back");
+    EXPECT_EQ(game->exitStatus(), EXIT_SUCCESS);
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ TEST(Startup, TheLaterChainOpensTheMenuWhicheverItIs) {
     for (const auto& [first, second] : orders) {
         const test::TempDir home;
         VirtualPlatform platform;
-        app::Application application(platform, std::make_unique<NullGraphics>(Size{960, 540}), openNullAudioDevice(),
-                                     {test::packageDir(), home.path()});
+        app::Application application(platform, std::make_unique<NullGraphics>(Size{960, 540}),
+                                     openNullAudioDevice(), {test::packageDir(), home.path()});
         int joins = 0;
-        const Subscription log = Log::get().written.connect(
-            [&](const LogLine& line) { joins += line.text.find("firstLoad_Loading_4") != std::string::npos; });
+        const Subscription log = Log::get().written.connect([&](const LogLine& line) {
+            joins += line.text.find("firstLoad_Loading_4") != std::string::npos;
+        });
         app::Startup startup;
         const auto finish = [&](Chain chain) {
             (startup.*chain)();
@@ -44,7 +45,9 @@ TEST(Startup, TheLaterChainOpensTheMenuWhicheverItIs) {
         finish(first);
         EXPECT_EQ(joins, 0);
         EXPECT_TRUE(Main::getInst().loadingMovie().showing());
+        EXPECT_EQ(playtest::currentState(), "starting");
         finish(second);
+        EXPECT_EQ(playtest::currentScreen(), "main");
         EXPECT_EQ(joins, 1);
         EXPECT_FALSE(Main::getInst().loadingMovie().showing());
     }
@@ -105,9 +108,9 @@ TEST(Startup, TheExecutableReportsAStoreThatCannotBeOpenedAndFails) {
     const test::TempDir data;
     data.write("brakko", "a file where the folder should be");
 
-    const auto [status, output] =
-        test::runCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none XDG_DATA_HOME='" + data.path().string() +
-                         "' timeout 120 '" + (folder.path() / "brakko").string() + "'");
+    const auto [status, output] = test::runCommand(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none XDG_DATA_HOME='" + data.path().string() +
+        "' timeout 120 '" + (folder.path() / "brakko").string() + "'");
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_THAT(output, HasSubstr("The game cannot start. " + (data.path() / "brakko").string()));
 }

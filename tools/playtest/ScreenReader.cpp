@@ -39,9 +39,12 @@ std::vector<VisibleText> readStage() {
     Stage& stage = Stage::get();
     const Rect window{0, 0, stage.stageWidth(), stage.stageHeight()};
     std::vector<VisibleText> texts;
-    if (!game::Main::getInst().loadingMovie().showing())
-        collect(stage, window, texts);
-    collect(stage.movieLayer(), window, texts);
+    collect(stage, window, texts);
+    for (const DisplayObjectPtr& movie : stage.movieLayer().children()) {
+        if (movie.get() == &game::Main::getInst().loadingMovie().view())
+            texts.clear();
+        collect(*movie, window, texts);
+    }
     collect(stage.systemLayer(), window, texts);
     return texts;
 }

@@ -24,6 +24,7 @@ public:
     void showWithHint(const std::string& hint);
     void hide();
     bool showing() const;
+    const engine::Sprite& view() const { return *_holder; }
 
 private:
     void setContent(std::shared_ptr<engine::MovieClip> content);
