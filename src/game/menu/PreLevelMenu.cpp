@@ -6,6 +6,7 @@
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
+#include "game/menu/tasks/TaskBoard.h"
 #include "game/menu/tasks/TaskList.h"
 #include "game/run/LoadingState.h"
 
@@ -49,7 +50,8 @@ void PreLevelMenu::reportLevelStart(bool retry) {
     if (runs == 0)
         return Main::logEvent("Start campaign " + path);
     const int stars = PlayerData::get().isLevelCompleted(path) ? TaskList::getCompletedTaskCount() : -1;
-    Main::logEvent("Restart campaign " + path, {{"Count", runs}, {"Stars", stars}, {"Retry", retry ? "yes" : "no"}});
+    Main::logEvent("Restart campaign " + path,
+                   {{"Count", runs}, {"Stars", stars}, {"Retry", retry ? "yes" : "no"}});
 }
 
 void PreLevelMenu::onBack() {
@@ -58,7 +60,7 @@ void PreLevelMenu::onBack() {
 }
 
 void PreLevelMenu::initialize() {
-    holder().place<TaskList>({.centerX = 0, .centerY = 0});
+    holder().place<TaskBoard>({.centerX = 0, .centerY = 0}, "portrait_ready");
     addButton(Slot::Left, "back", &MainMenu::show);
     addButton(Slot::Right, "start", &start);
 }

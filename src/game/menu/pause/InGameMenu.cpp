@@ -6,6 +6,7 @@
 #include "game/menu/MenuHeader.h"
 #include "game/menu/SoundSwitch.h"
 #include "game/menu/pause/PauseActions.h"
+#include "game/menu/tasks/TaskBoard.h"
 #include "game/menu/tasks/TaskList.h"
 #include "game/run/GameState.h"
 
@@ -40,14 +41,15 @@ void InGameMenu::onBack() {
 }
 
 void InGameMenu::initialize() {
-    holder().place<TaskList>({.centerX = 0, .centerY = 0});
+    holder().place<TaskBoard>({.centerX = 0, .centerY = 0}, "portrait_pause");
     addButton(Slot::Left, "give_up", [this] {
         handOver();
         onExitPressed();
     });
     addButton(Slot::Right, "resume", &onContinuePressed);
 
-    const auto sound = bar().place<ui::ToggleButton>({.style = GameTheme::SOUND_BUTTON, .centerX = 0, .centerY = 2});
+    const auto sound =
+        bar().place<ui::ToggleButton>({.style = GameTheme::SOUND_BUTTON, .centerX = 0, .centerY = 2});
     sound->setSelected(Settings::get().sound());
     sound->onTriggered(&toggleSound);
 }

@@ -7,6 +7,7 @@
 #include "game/menu/Pending.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/map/MainMenu.h"
+#include "game/menu/tasks/TaskBoard.h"
 #include "game/menu/tasks/TaskList.h"
 #include "game/run/LoadingState.h"
 
@@ -28,7 +29,7 @@ void WinScreenMenu::initData(bool showChest) {
 }
 
 void WinScreenMenu::initialize() {
-    _tasks = holder().place<TaskList>({.centerX = 0, .centerY = 0}, true);
+    _board = holder().place<TaskBoard>({.centerX = 0, .centerY = 0}, "portrait_win", true);
 }
 
 void WinScreenMenu::toMap() {
@@ -39,7 +40,8 @@ void WinScreenMenu::toMap() {
 void WinScreenMenu::retry() {
     if (openChest(&WinScreenMenu::retry))
         return;
-    const std::optional<std::string> path = Campaign::get().getLevelPathById(Campaign::get().getCurLevelIdx());
+    const std::optional<std::string> path =
+        Campaign::get().getLevelPathById(Campaign::get().getCurLevelIdx());
     if (!path)
         return MainMenu::show();
     PlayerData::get().addLevelRun(*path);
@@ -50,14 +52,14 @@ void WinScreenMenu::retry() {
 bool WinScreenMenu::openChest(void (WinScreenMenu::*then)()) {
     if (!std::exchange(Singletons::get<WinReward>().chestDue, false))
         return false;
-    _tasks->showStars(false);
+    _board->list().showStars(false);
     SurpriseBox::show([link = std::weak_ptr(sharedAs<WinScreenMenu>()), then] {
         if (const auto screen = link.lock())
             (*screen.*then)();
     });
     whenPopUpCloses([this] {
         header().updateHeader();
-        _tasks->showStars(true);
+        _board->list().showStars(true);
     });
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class TaskList;
+class TaskBoard;
 
 /// After a campaign level was won: its tasks, with the new stars lighting up.
 class WinScreenMenu : public ResultScreen {
@@ -21,7 +21,7 @@ private:
     /// False when none is due. `then` does not run when the back key removes the box.
     bool openChest(void (WinScreenMenu::*then)());
 
-    std::shared_ptr<TaskList> _tasks;
+    std::shared_ptr<TaskBoard> _board;
 };
 
 }  // namespace game

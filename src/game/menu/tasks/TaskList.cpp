@@ -21,15 +21,16 @@ using namespace engine::ui;
 namespace game {
 namespace {
 
-constexpr Size ROW_SIZE{800, 108};
+constexpr Size ROW_SIZE{650, 108};
 constexpr double TEXT_SIZE = 32;
 /// Of the star or the progress box, from the row's centre.
-constexpr double RESULT_X = 316;
+constexpr double RESULT_X = 254;
 
 const char* rowStyle(int index, std::size_t count) {
     if (index == 0)
         return GameTheme::SCROLL_ITEM_TOP;
-    return index + 1 == static_cast<int>(count) ? GameTheme::SCROLL_ITEM_BOTTOM : GameTheme::SCROLL_ITEM_MIDDLE;
+    return index + 1 == static_cast<int>(count) ? GameTheme::SCROLL_ITEM_BOTTOM
+                                                : GameTheme::SCROLL_ITEM_MIDDLE;
 }
 
 }  // namespace
@@ -77,9 +78,12 @@ void TaskList::initialize() {
 }
 
 void TaskList::addRow(const Row& row, int index) {
-    const auto plate = place<Container>({.style = rowStyle(index, rows().size()), .width = ROW_SIZE.width, .height = ROW_SIZE.height});
-    plate->place<Picture>({.width = 80, .height = 80, .left = 28, .centerY = 0}, Campaign::get().getTaskIcon(index));
-    plate->place<Picture>({.maxWidth = 520, .left = 130, .centerY = 0}, GlowText::createGlowText(row.text, TEXT_SIZE));
+    const auto plate = place<Container>(
+        {.style = rowStyle(index, rows().size()), .width = ROW_SIZE.width, .height = ROW_SIZE.height});
+    plate->place<Picture>({.width = 80, .height = 80, .left = 20, .centerY = 0},
+                          Campaign::get().getTaskIcon(index));
+    plate->place<Picture>({.maxWidth = 404, .left = 112, .centerY = 0},
+                          GlowText::createGlowText(row.text, TEXT_SIZE));
 
     const std::optional<TaskState> state = row.task->getState();
     if (!state || earnsStar(row))
@@ -103,10 +107,14 @@ void TaskList::addStar(Container& plate, const Row& row) {
 }
 
 void TaskList::addProgress(Container& plate, const TaskState& state) const {
-    const auto box = plate.place<Container>(
-        {.style = GameTheme::PANEL_WITH_DARK_HEX_BACKGROUND, .width = 108, .height = 63, .centerX = RESULT_X, .centerY = 0});
+    const auto box = plate.place<Container>({.style = GameTheme::PANEL_WITH_DARK_HEX_BACKGROUND,
+                                             .width = 108,
+                                             .height = 63,
+                                             .centerX = RESULT_X,
+                                             .centerY = 0});
     box->setRowLayout();
-    box->place<Label>({.style = state.color || _winScreen ? GameTheme::LABEL_SMALL_RED_FONT : ""}, fmt::format("{}/", state.act));
+    box->place<Label>({.style = state.color || _winScreen ? GameTheme::LABEL_SMALL_RED_FONT : ""},
+                      fmt::format("{}/", state.act));
     box->place<Label>({}, fmt::format("{}", state.exp));
 }
 

@@ -1,0 +1,76 @@
+#include "MenuFixture.h"
+#include "game/core/Settings.h"
+#include "game/menu/results/FreeRunResultMenu.h"
+
+using namespace engine;
+using namespace game;
+using namespace testing;
+
+namespace {
+
+constexpr const char* START_RUN =
+    "until screen=prelevel_menu 10\nwait 2\nclick START\nuntil state=game 200\nwait 30\n";
+constexpr const char* PAUSE = "tap 930 28\nuntil screen=pause 60\nwait 3\n";
+
+using RunFlow = MenuFixture;
+
+TEST_F(RunFlow, AWinLightsItsStarsInTurnAndMovesTheRouteOn) {
+    launch();
+    run("click START");
+    run(START_RUN);
+    run(PAUSE);
+    EXPECT_THAT(game->snapshot().texts, IsSupersetOf({"0/", "7"}));
+    run("click RESUME\nuntil screen=win_menu 1000\nwait 5");
+
+    ASSERT_EQ(moviesShown(), 2);
+    EXPECT_TRUE(movie(0).isPlaying());
+    EXPECT_EQ(movie(1).currentFrame(), 1);
+    run("wait 60");
+    for (const int star : {0, 1})
+        EXPECT_EQ(movie(star).currentFrame(), movie(star).totalFrames());
+
+    run("click TO MAP\nuntil screen=main 10\nwait 4");
+    EXPECT_TRUE(movie().isPlaying());
+    EXPECT_EQ(PlayerData::get().lastCurrentLevel(), 1);
+    run("wait 90");
+    EXPECT_EQ(movie().currentFrame(), movie().frameOf("levels_02"));
+    const MovieClipPtr stars = movie().child("levels_01")->childOfSymbol("stars");
+    EXPECT_EQ(stars->currentFrame(), stars->labels()[2].frame);
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+TEST_F(RunFlow, ALossCostsALifeAndTheRetryIsReported) {
+    launch();
+    tapChild("current");
+    for (const char* lives : {"4/5", "3/5"}) {
+        run(START_RUN);
+        run(PAUSE);
+        run("click GIVE UP\nuntil screen=loose_menu 60\nwait 4");
+        EXPECT_TRUE(shows(lives));
+        const MovieClipPtr lost = movie().child("life" + std::to_string(PlayerData::get().lives() + 1));
+        EXPECT_TRUE(lost->isPlaying());
+        run("wait 90");
+        EXPECT_EQ(lost->currentFrame(), lost->totalFrames());
+        EXPECT_EQ(movie().child("life1")->currentFrame(), 1);
+        run("click RETRY");
+    }
+    run("wait 2\nclick BACK\nuntil screen=main 1");
+    EXPECT_THAT(analytics(),
+                AllOf(HasSubstr("Start campaign levels/levels_01.json"), HasSubstr(R"("Stars":-1)"),
+                      HasSubstr(R"("Retry":"yes")"), HasSubstr(R"("Place":"campaign ")")));
+}
+
+TEST_F(RunFlow, ThePauseScreenSwitchesTheSoundAndTheBackKeyResumes) {
+    launch();
+    run("click START");
+    run(START_RUN);
+    run(PAUSE);
+    run("tap 480 494");
+    EXPECT_FALSE(Settings::get().sound());
+    EXPECT_TRUE(SoundManager::get().masterMute());
+    run("key back");
+    EXPECT_TRUE(Main::getInst().playing);
+    EXPECT_EQ(playtest::currentScreen(), "");
+}
+
+}  // namespace
