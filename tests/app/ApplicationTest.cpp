@@ -2,6 +2,7 @@
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/HeroManager.h"
+#include "game/core/LoadingMovie.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Settings.h"
@@ -187,6 +188,16 @@ TEST_F(ApplicationTest, TheBackKeyClosesTheGameFromTheMapButNotWhileItStarts) {
     EXPECT_FALSE(game->exitStatus());
     game->run("until screen=main\nkey back");
     EXPECT_EQ(game->exitStatus(), EXIT_SUCCESS);
+}
+
+TEST_F(ApplicationTest, ALevelFromTheCommandLineLoadsBehindTheMovieAndTheBackKeyPausesIt) {
+    const auto level = home.write("level.json", R"({"params": {"startY": 3, "heroSpeedMult": 1},
+                                                    "objects": [{"type": "exit", "x": 90, "y": 12}]})");
+    launch({"level=" + level.string()}).run("until state=loading 60");
+    EXPECT_TRUE(Main::getInst().loadingMovie().showing());
+    game->run(
+        "keydown back\nuntil x>=600 600\nkey back\nuntil screen=pause 0\nclick RESUME\nuntil x>=900 200");
+    EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ void MenuState::addScreens() {
 void MenuState::onScreenChanged() {
     if (!std::exchange(Singletons::get<MenuHistory>().firstShown, true))
         Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_5");
-    Main::getInst().hideLoading();
+    // A level that starts at once has already put the movie up for itself.
+    if (!Main::getInst().isChangingState())
+        Main::getInst().hideLoading();
     if (const Callback done = std::exchange(_completeCallback, nullptr))
         done();
 }
