@@ -24,9 +24,10 @@ constexpr void (BrakkoSounds::*COUNTDOWN[])() = {
     &BrakkoSounds::coundown4, &BrakkoSounds::coundown5, &BrakkoSounds::coundown6};
 
 void countDown(const std::string& label) {
-    for (std::size_t number = 0; number < std::size(COUNTDOWN); ++number)
-        if (label == "number" + std::to_string(number))
-            (BrakkoSounds::get().*COUNTDOWN[number])();
+    int number = 0;
+    for (const auto say : COUNTDOWN)
+        if (label == "number" + std::to_string(number++))
+            (BrakkoSounds::get().*say)();
 }
 
 }  // namespace
