@@ -1,0 +1,60 @@
+#include "engine/codec/Bitmap.h"
+#include "engine/display/BitmapFont.h"
+#include "engine/display/TextField.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/runtime/Json.h"
+#include "support/EngineScope.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct TextTest : testing::Test {
+    test::EngineScope engine;
+    TexturePtr picture = Texture::fromBitmap({16, 16, Bytes(1024)});
+    /// At size 10 every character is 10 x 10.
+    BitmapFont font{picture, R"(<font><info size="20"/><common lineHeight="20"/><chars>
+        <char id="32" x="0" y="0" width="0" height="0" xadvance="20"/>
+        <char id="63" x="0" y="0" width="8" height="8" xadvance="20"/>
+        <char id="97" x="0" y="0" width="8" height="8" xadvance="20"/>
+        <char id="228" x="0" y="0" width="8" height="8" xadvance="20"/></chars></font>)"};
+    TextLayout layout;
+};
+
+TEST_F(TextTest, WrapsAtBlanksAndLineBreaks) {
+    const std::pair<const char*, Size> cases[] = {
+        {"", {0, 10}},          {"aa aa", {50, 10}}, {"aa aaa a", {50, 20}},  {"aaaaaaa a", {70, 20}},
+        {"a\r\n\na", {10, 30}}, {"ää", {20, 10}},    {"a\xE2\x82", {20, 10}},
+    };
+    for (const auto& [text, extent] : cases) {
+        layout.flow(text, font, {.size = 10}, 50);
+        EXPECT_EQ(layout.extent, extent) << text;
+    }
+}
+
+TEST_F(TextTest, AlignsEachLineAndShrinksOnlyWhatDoesNotFit) {
+    layout.fit("aaaa a", font, {.size = 10, .hAlign = HAlign::Right, .vAlign = VAlign::Bottom}, {50, 100});
+    EXPECT_EQ(layout.letters.front().position, (Point{10, 80}));
+    EXPECT_EQ(layout.letters.back().position, (Point{40, 90}));
+
+    layout.fit("aaaaaaaaaa", font, {.size = 10}, {50, 100});
+    EXPECT_LE(layout.extent.width, 50);
+    EXPECT_GT(layout.extent.width, 47);
+}
+
+TEST_F(TextTest, BadAtlasesAndFontsAreRefused) {
+    for (const char* text : {
+             "<TextureAtlas",
+             "<font/>",
+             R"(<TextureAtlas scale="0"/>)",
+             R"(<TextureAtlas><SubTexture name="a" x="nan" y="0" width="1" height="1"/></TextureAtlas>)",
+             R"(<TextureAtlas><SubTexture name="a" x="10" y="0" width="7" height="1"/></TextureAtlas>)",
+         }) {
+        EXPECT_THROW(TextureAtlas(picture, AtlasDescription::parseXml(text)), DataError) << text;
+        EXPECT_THROW(BitmapFont(picture, text), DataError) << text;
+    }
+}
+
+}  // namespace
