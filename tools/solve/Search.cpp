@@ -3,6 +3,7 @@
 #include "game/run/GameState.h"
 #include "game/run/Hero.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@ Search::Search(Attempt& attempt, Goal goal, const Settings& settings)
 
 Route Search::improve(Route route) {
     (void)_attempt.game().stepUntil([] { return !GameState::current().getHero().isWaiting(); });
+    malloc_trim(0);  // a fork costs in proportion to the memory held
     while (!_pilot.hasWon() && !_pilot.hasFailed()) {
         improveStretch(route, heroX());
         _pilot.playTo(route, heroX() + STRIDE);
