@@ -83,12 +83,17 @@ private:
     bool _paused = false;
 };
 
+/// The stream is closed here, since the mixer forgets to on some kinds of bad input.
+Mix_Chunk* load(std::span<const std::uint8_t> file) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    return stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr;
+}
+
 class SdlSound : public Sound {
 public:
     SdlSound(std::shared_ptr<Output> output, std::span<const std::uint8_t> mp3)
-        : _output(std::move(output)),
-          _chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1),
-                 Mix_FreeChunk) {
+        : _output(std::move(output)), _chunk(load(mp3), Mix_FreeChunk) {
         if (!_chunk)
             throw std::runtime_error(Mix_GetError());
     }
