@@ -20,6 +20,9 @@ class Startup;
 /// and frames, and draws `Stage::get()`. One exists at a time.
 class Application {
 public:
+    /// Enough to decode sounds and pictures side by side.
+    static constexpr int LOADER_THREADS = 3;
+
     /// The platform must outlive the application.
     Application(engine::Platform& platform, std::unique_ptr<engine::Graphics> graphics,
                 std::unique_ptr<engine::AudioDevice> audio, const engine::Runtime::Options& options);

@@ -1,3 +1,4 @@
+#include "game/core/Main.h"
 #include "app/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/codec/Bitmap.h"
@@ -5,7 +6,6 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/SdlPlatform.h"
-#include "game/core/Main.h"
 
 #include <cstdlib>
 #include <random>
@@ -16,7 +16,6 @@ namespace {
 
 constexpr Logger logger{"Main"};
 constexpr const char* TITLE = "Brakko";
-constexpr int LOADER_THREADS = 3;
 
 std::unique_ptr<Graphics> openWindow(const Package& package) {
     auto window = std::make_unique<GlGraphics>(WindowOptions{TITLE});
@@ -32,8 +31,9 @@ int play(SdlPlatform& platform, const std::vector<std::string>& arguments) {
     const Runtime::Options options{.appFolder = SdlPlatform::executableFolder(),
                                    .homeFolder = SdlPlatform::userFolder("brakko"),
                                    .seed = std::random_device()(),
-                                   .workers = LOADER_THREADS};
-    app::Application application(platform, openWindow(Package(options.appFolder)), openAudioDevice(), options);
+                                   .workers = app::Application::LOADER_THREADS};
+    app::Application application(platform, openWindow(Package(options.appFolder)), openAudioDevice(),
+                                 options);
     if (game::Main::developer())
         Log::get().traceLevel = LogLevel::Info;
     application.start(arguments);

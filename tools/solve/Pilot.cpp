@@ -13,18 +13,17 @@ constexpr int STUCK_FRAMES = 300;  // longer than the countdown, and than the wa
 }
 
 void Pilot::playTo(const Route& route, double x) {
-    while (!hasWon() && !hasFailed()) {
-        const Hero& hero = GameState::current().getHero();
-        if (hero.x() >= x)
-            return;
-        for (const Thumb thumb : {JUMP, SHOOT})
-            moveThumb(thumb, route.presses[thumb], hero.x() - delay * hero.calcSpeed() / 60);
-        if (tracing)
-            trace.push_back(hero.position());
-        _framesWithoutProgress = hero.x() > _furthest + 1 ? 0 : _framesWithoutProgress + 1;
-        _furthest = std::max(_furthest, hero.x());
-        _game.step();
-    }
+    while (!hasWon() && !hasFailed() && GameState::current().getHero().x() < x)
+        playFrame(route);
+}
+
+void Pilot::playFrame(const Route& route) {
+    const Hero& hero = GameState::current().getHero();
+    for (const Thumb thumb : {JUMP, SHOOT})
+        moveThumb(thumb, route.presses[thumb], hero.x() - delay * hero.calcSpeed() / 60);
+    _framesWithoutProgress = hero.x() > _furthest + 1 ? 0 : _framesWithoutProgress + 1;
+    _furthest = std::max(_furthest, hero.x());
+    _game.step();
 }
 
 bool Pilot::hasWon() const {

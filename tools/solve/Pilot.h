@@ -25,7 +25,7 @@ public:
     /// Plays until the hero is at `x`, the run is decided, or the hero is stuck. Between calls the route may
     /// change ahead of the hero.
     void playTo(const Route& route, double x);
-    void playOut(const Route& route) { playTo(route, 1e12); }
+    void playFrame(const Route& route);
 
     bool hasWon() const;
     /// Dead, stuck, or gone from the run.
@@ -36,9 +36,6 @@ public:
     int hastyPresses = 0;
     /// Every touch comes this many frames late, or early if negative.
     int delay = 0;
-    /// Where the hero has been, frame by frame, if `tracing`.
-    std::vector<engine::Point> trace;
-    bool tracing = false;
 
 private:
     struct ThumbState {

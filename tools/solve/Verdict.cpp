@@ -32,19 +32,18 @@ Verdict Verdict::of(const std::filesystem::path& appFolder, const Course& course
     const Hero& hero = GameState::current().getHero();
     Pilot pilot(game);
     pilot.delay = delay;
-    pilot.tracing = true;
 
     Verdict verdict{.preamble = attempt.preamble()};
     while (!pilot.hasWon() && !pilot.hasFailed()) {
-        pilot.playTo(route, hero.x() + 1);
+        verdict.trace.push_back(hero.position());
+        pilot.playFrame(route);
         verdict.endCell = hero.x() / Common::CELL_SIZE;
         if (pilot.damage() > static_cast<double>(verdict.hits.size()))
             verdict.hits.push_back(verdict.endCell);
     }
     verdict.won = pilot.hasWon();
     verdict.hastyPresses = pilot.hastyPresses;
-    verdict.seconds = static_cast<double>(pilot.trace.size()) / 60;
-    verdict.trace = std::move(pilot.trace);
+    verdict.seconds = static_cast<double>(verdict.trace.size()) / 60;
     verdict.progress = describeProgress();
     if (verdict.won)
         verdict.tasks = Attempt::tasksDone();

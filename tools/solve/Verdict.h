@@ -21,7 +21,7 @@ struct Verdict {
     std::vector<std::string> tasks;       ///< done, if it won
     std::string progress;                 ///< of each task, in words
     std::vector<std::string> complaints;  ///< warnings and errors in the log
-    std::vector<engine::Point> trace;
+    std::vector<engine::Point> trace;     ///< where the hero was, frame by frame
     std::string preamble;
 };
 

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 constexpr Logger logger{"TutorialPopup"};
-constexpr double TEXT_HEIGHT = 200;
+constexpr double TEXT_HEIGHT = 70;  // what the pictures leave free; a longer text shrinks
 }  // namespace
 
 void TutorialPopup::showTutorial(std::string_view textureName, double hideDelay, std::string_view side,
@@ -29,7 +29,7 @@ void TutorialPopup::showTutorial(std::string_view textureName, double hideDelay,
     GameState::current().hideHud();
 
     const auto picture = add<Image>(texture);
-    const auto label = std::make_shared<ui::Label>(text, HAlign::Center);
+    const auto label = std::make_shared<ui::Label>(text, HAlign::Center, VAlign::Center);
     label->setStyle(GameTheme::LABLE_TUTORIAL_FONT);
     label->setSize({WIDTH_BKG_TUTORIAL, TEXT_HEIGHT});
     label->setPosition({OFFSET_BKG_TUTORIAL, OFFSET_TOP_TEXT});
