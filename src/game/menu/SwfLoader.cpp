@@ -184,6 +184,11 @@ void SwfLoader::setClipText(const MovieClipPtr& clip, std::string_view text) con
         logMissing("text field in", clip->name.empty() ? clip->symbolName() : clip->name);
 }
 
+void SwfLoader::setFieldText(std::string_view instanceName, std::string_view text) const {
+    if (const auto field = findChild<TextField>(instanceName))
+        field->setText(text);
+}
+
 void SwfLoader::logMissing(std::string_view kind, std::string_view missingName) const {
     logger.error("Movie {0} has no {1} \"{2}\"", _source, kind, missingName);
 }

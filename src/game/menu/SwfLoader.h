@@ -86,6 +86,8 @@ protected:
     std::optional<int> findFrame(std::string_view label) const;
     /// Fills the text field that is the first child of `clip`. Null is passed over, and a miss is logged.
     void setClipText(const engine::MovieClipPtr& clip, std::string_view text) const;
+    /// Fills the text field of that instance name, wherever it lies in the movie. A miss is logged.
+    void setFieldText(std::string_view instanceName, std::string_view text) const;
     void logMissing(std::string_view kind, std::string_view missingName) const;
 
     engine::MovieClipPtr _movieClip;

@@ -1,0 +1,56 @@
+#include "game/menu/surprise_box/SurpriseBox.h"
+
+#include "engine/ui/Container.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
+#include "game/core/localization/Local.h"
+#include "game/menu/GameTheme.h"
+#include "game/menu/SystemMenu.h"
+#include "game/menu/surprise_box/Prize.h"
+#include "game/menu/surprise_box/SurpriseBoxLoader.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace game {
+
+namespace {
+constexpr int TEST_DRAWS = 1000;
+}
+
+void SurpriseBox::show(Callback closed) {
+    PopUpManager::get().open<SurpriseBox>(std::move(closed));
+}
+
+void SurpriseBox::surpriseBoxTest() {
+    std::map<std::string, int> tally;
+    for (int i = 0; i < TEST_DRAWS; ++i)
+        ++tally[Prize::draw()];
+    std::string text;
+    for (int listed = 0; const auto& [key, count] : tally)
+        text += key + " : " + std::to_string(count) + (++listed % 2 == 0 ? "; \n" : "; ");
+    SystemMenu::show("test rezult", text, [] {});
+}
+
+void SurpriseBox::initialize() {
+    const std::map<std::string, Prize> prizes = Prize::table();
+    std::string key = Prize::draw();
+    if (!prizes.contains(key))
+        key = Prize::FALLBACK;
+    const Prize& prize = prizes.at(key);
+    prize.grant();
+
+    const auto panel = place<Container>({.width = 720, .height = 500});
+    SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] { close(); })
+        ->setPrize(key, prize.name, prize.descr);
+    panel->place<Label>({.style = GameTheme::LABLE_LARGE_FONT, .width = 400, .height = 100, .left = 40, .top = 30},
+                        Local::get("surprise box"));
+}
+
+void SurpriseBox::close() {
+    PopUpManager::get().removePopUp(*this);
+    if (_closed)
+        _closed();
+}
+
+}  // namespace game
