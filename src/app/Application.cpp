@@ -1,12 +1,12 @@
 #include "app/Application.h"
 
+#include "app/StandIns.h"
 #include "app/Startup.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Logger.h"
-#include "engine/services/FileAnalytics.h"
-#include "engine/services/LocalOfferWall.h"
+#include "engine/services/HouseAd.h"
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/MenuState.h"
@@ -25,7 +25,9 @@ constexpr double MAX_STAGE_HEIGHT = 720;
 void onKeyDown(KeyEvent& event) {
     if (event.key != Key::Back)
         return;
-    if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
+    if (HouseAd::backOut())
+        event.preventDefault();
+    else if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
         menu->onBack(event);
     else if (auto* run = GameState::getState())
         run->onBack(event);
@@ -49,10 +51,9 @@ Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
                          std::unique_ptr<AudioDevice> audio, const Runtime::Options& options) {
     Runtime& runtime = Singletons::create<Runtime>(platform, options);
     Singletons::create<SoundManager>(std::move(audio));
-    Singletons::adopt<Analytics, FileAnalytics>(runtime.homeFolder() / "analytics.jsonl");
-    Singletons::adopt<OfferWall, LocalOfferWall>();
     Stage& stage = Stage::create(std::move(graphics));
     stage.setStageSize(stageSizeFor(stage.screenSize()));
+    installStandIns();
     Main::create();
 
     _deviceEvents += runtime.keyDown.connect(onKeyDown);

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/services/OfferWall.h"
+#include "game/ads/Applifier.h"
+#include "game/ads/Kelvra.h"
 #include "game/core/BackgroundsData.h"
 #include "game/core/Campaign.h"
 #include "game/core/LoadingMovie.h"
@@ -93,6 +95,8 @@ void Startup::onLocalizationLoaded() {
 void Startup::onSoundLoaded() {
     Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_3");
     initCatalogues();
+    Kelvra::init();
+    Applifier::init();
     _dataLoaded = true;
     initMenu();
 }

@@ -6,6 +6,8 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/SdlPlatform.h"
+#include "engine/services/CurlReachability.h"
+#include "engine/services/SystemOpener.h"
 
 #include <cstdlib>
 #include <random>
@@ -34,6 +36,8 @@ int play(SdlPlatform& platform, const std::vector<std::string>& arguments) {
                                    .workers = app::Application::LOADER_THREADS};
     app::Application application(platform, openWindow(Package(options.appFolder)), openAudioDevice(),
                                  options);
+    Singletons::adopt<Reachability, CurlReachability>();
+    Singletons::adopt<Opener, SystemOpener>();
     if (game::Main::developer())
         Log::get().traceLevel = LogLevel::Info;
     application.start(arguments);

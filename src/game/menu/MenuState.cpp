@@ -7,10 +7,14 @@
 #include "game/menu/IBack.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/components/CacheGlowText.h"
+#include "game/menu/garage/SelectHeroMenu.h"
 #include "game/menu/map/MainMenu.h"
 #include "game/menu/results/FreeRunResultMenu.h"
 #include "game/menu/results/LooseScreenMenu.h"
 #include "game/menu/results/WinScreenMenu.h"
+#include "game/menu/shop/ShopMenu.h"
+#include "game/menu/trophies/TrophyMenu.h"
+#include "game/menu/unlock/UnlockLevelMenu.h"
 #include "game/shared/Assert.h"
 
 using namespace engine;
@@ -74,9 +78,13 @@ void MenuState::onRemovedFromStage() {
 
 void MenuState::addScreens() {
     _navigator->addScreen<MainMenu>(MAIN);
+    _navigator->addScreen<ShopMenu>(SHOP);
+    _navigator->addScreen<SelectHeroMenu>(GARAGE);
+    _navigator->addScreen<TrophyMenu>(TROPHIES);
     _navigator->addScreen<PreLevelMenu>(PRE_LEVEL);
     _navigator->addScreen<WinScreenMenu>(WIN);
     _navigator->addScreen<LooseScreenMenu>(LOSS);
+    _navigator->addScreen<UnlockLevelMenu>(UNLOCK);
     _navigator->addScreen<FreeRunResultMenu>(RUN_RESULT);
 }
 

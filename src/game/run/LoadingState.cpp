@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "game/ads/Kelvra.h"
 #include "game/core/Main.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
@@ -10,9 +11,6 @@
 #include "game/run/Level.h"
 #include "game/shared/LoaderProvider.h"
 #include "game/view/ViewFabric.h"
-#if __has_include("game/ads/Kelvra.h")
-#include "game/ads/Kelvra.h"
-#endif
 
 namespace game {
 
@@ -27,9 +25,7 @@ LoadingState::LoadingState(std::string levelPath, bool freeRun)
       _freeRun(freeRun),
       _assetLoader(std::make_shared<AtlasLoader>()),
       _animLoader(std::make_shared<CachedAnimLoader>()) {
-#if __has_include("game/ads/Kelvra.h")
     Kelvra::getInst().show();
-#endif
     Main::getInst().showLoading();
 }
 
@@ -72,20 +68,16 @@ void LoadingState::loadLevel() {
 }
 
 void LoadingState::onLevelLoaded() {
-#if __has_include("game/ads/Kelvra.h")
     if (Kelvra::getInst().isShown()) {
         _adClosed = Kelvra::getInst().adsClosed.connect([this] { startRun(); });
         return;
     }
-#endif
     startRun();
 }
 
 void LoadingState::onLevelLoadError() {
     logger.error("Failed to load level");
-#if __has_include("game/ads/Kelvra.h")
     Kelvra::getInst().hide();
-#endif
     Main::getInst().dropAutostartLevel();
     MainMenu::initData();
     Main::getInst().setState(std::make_shared<MenuState>());

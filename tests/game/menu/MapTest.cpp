@@ -47,6 +47,16 @@ TEST_F(Map, AnOpenedGatePlaysOnceAndIsSavedBeforehand) {
     EXPECT_EQ(movie().currentFrame(), movie().frameOf("levels_06_unlock"));
 }
 
+TEST_F(Map, TheMarkerOnItsWayToAClosedGateOpensTheUnlockScreen) {
+    launch();
+    PlayerData::get().setLastCurrentLevel(4);
+    PlayerData::get().setCurrentLevel(5);
+    open(MenuState::MAIN);
+    ASSERT_TRUE(movie().isPlaying());
+    tapChild("current");
+    EXPECT_EQ(playtest::currentScreen(), "unlock");
+}
+
 TEST_F(Map, WithoutALifeTheHeaderCountsDownUntilOneIsBack) {
     launch();
     PlayerData::get().setLives(0);
@@ -77,6 +87,21 @@ TEST_F(Map, TheRatePromptComesBackUntilThePlayerHasRated) {
         loadMaps(5);
     }
     EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(Map, TheSoundToggleWorksAlsoAfterTheMapWasHidden) {
+    launch();
+    tapChild("sound_on");
+    run("wait 10");
+    EXPECT_FALSE(Settings::get().sound());
+    EXPECT_TRUE(SoundManager::get().masterMute());
+
+    MainMenu::showRegeneration();
+    run("wait 2\nkey back");
+    tapChild("sound_off");
+    run("wait 10");
+    EXPECT_TRUE(Settings::get().sound());
+    EXPECT_FALSE(SoundManager::get().masterMute());
 }
 
 TEST_F(Map, AMissingMovieIsNamedAndTheButtonsStillWork) {

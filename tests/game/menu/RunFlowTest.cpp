@@ -73,4 +73,23 @@ TEST_F(RunFlow, ThePauseScreenSwitchesTheSoundAndTheBackKeyResumes) {
     EXPECT_EQ(playtest::currentScreen(), "");
 }
 
+TEST_F(RunFlow, OnlyABetterScoreIsARecordAndItIsSavedAtOnce) {
+    launch();
+    PlayerData::get().setScores(500);
+    const auto showResult = [&](int score) {
+        FreeRunResultMenu::initData(score);
+        open(MenuState::RUN_RESULT);
+    };
+    showResult(500);
+    EXPECT_EQ(movie().currentFrame(), 1);
+
+    showResult(730);
+    EXPECT_EQ(PlayerData::get().scores(), 730);
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(movie().currentFrame(), 2);
+        EXPECT_THAT(game->snapshot().texts, IsSupersetOf({"730", "500"}));
+        run("click SHOP\nwait 3\nkey back\nuntil screen=run_result 1\nwait 4");
+    }
+}
+
 }  // namespace

@@ -4,17 +4,22 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "game/ads/AndroidTrinkets.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
-#include "game/menu/Pending.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/SystemMenu.h"
 #include "game/menu/components/GlowText.h"
+#include "game/menu/developer/DevelopMenu.h"
+#include "game/menu/garage/SelectHeroMenu.h"
 #include "game/menu/map/MapPanel.h"
+#include "game/menu/regeneration/RegenerationMenu.h"
+#include "game/menu/shop/ShopMenu.h"
+#include "game/menu/unlock/UnlockLevelMenu.h"
 #include "game/run/FreeRunParams.h"
 #include "game/run/LoadingState.h"
 #include "game/shared/Assert.h"
@@ -173,19 +178,27 @@ void MainMenu::addButtons() {
     const double width = Main::developer() ? 170 : 205;
     const bool freeRunOpen = PlayerData::get().unlockFreerun();
 
-    _garageButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 20}, "garage", [this] { onGarage(); });
-    _shopButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 32 + width}, "shop", afterLoad([this] { onShop(); }));
-    _freeRunButton = addButton({.style = freeRunOpen ? GameTheme::BUTTON_MIDDLE : GameTheme::RED_MIDDLE_BUTTON, .width = 205, .right = 301},
-                               "free_run", afterLoad([this] { onFreeRun(); }));
+    _garageButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 20}, "garage",
+                              [this] { onGarage(); });
+    _shopButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 32 + width}, "shop",
+                            afterLoad([this] { onShop(); }));
+    _freeRunButton =
+        addButton({.style = freeRunOpen ? GameTheme::BUTTON_MIDDLE : GameTheme::RED_MIDDLE_BUTTON,
+                   .width = 205,
+                   .right = 301},
+                  "free_run", afterLoad([this] { onFreeRun(); }));
     _freeRunButton->setGlowColor(freeRunOpen ? GlowText::DEFAULT_GLOW : GameTheme::RED_TEXT_COLOR);
-    _startButton = addButton({.style = GameTheme::FORWARD_BUTTON, .width = 269, .right = 20}, startTextKey(), afterLoad(&playCurrentLevel));
+    _startButton = addButton({.style = GameTheme::FORWARD_BUTTON, .width = 269, .right = 20}, startTextKey(),
+                             afterLoad(&playCurrentLevel));
     refreshButtons();
 
     if (Main::developer()) {
-        bar().place<ui::Button>({.width = 66, .height = 60, .left = 380, .centerY = 0}, "DEV")->onTriggered([this] {
-            if (takesInput())
-                DevelopMenu::show(sharedAs<MainMenu>());
-        });
+        bar()
+            .place<ui::Button>({.width = 66, .height = 60, .left = 380, .centerY = 0}, "DEV")
+            ->onTriggered([this] {
+                if (takesInput())
+                    DevelopMenu::show(sharedAs<MainMenu>());
+            });
     }
 }
 
@@ -201,7 +214,7 @@ void MainMenu::onMapLoaded() {
 
 void MainMenu::askForRating() {
     const auto rate = [] {
-        AndroidTrinkets::openRateUs();
+        AndroidTrinkets().openRateUs();
         PlayerData::get().setRateAlready(true);
     };
     showPanel(false);
@@ -267,7 +280,8 @@ void MainMenu::refreshLives() {
 
 void MainMenu::refreshButtons() {
     _startButton->setBlink(canOpenGate());
-    _freeRunButton->setBlink(!PlayerData::get().unlockFreerun() && FreeRunParams::get().getUnlockValue() <= Campaign::get().calcStars());
+    _freeRunButton->setBlink(!PlayerData::get().unlockFreerun() &&
+                             FreeRunParams::get().getUnlockValue() <= Campaign::get().calcStars());
     _shopButton->setBlink(ShopMenu::canUpdate());
     _garageButton->setBlink(Params::blinkGarage());
 }

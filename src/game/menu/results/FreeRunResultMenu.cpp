@@ -4,9 +4,11 @@
 #include "game/core/PlayerData.h"
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
-#include "game/menu/Pending.h"
 #include "game/menu/map/MainMenu.h"
+#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/results/FreerunResultPanel.h"
+#include "game/menu/shop/ShopMenu.h"
+#include "game/menu/surprise_box/SurpriseBox.h"
 #include "game/run/LoadingState.h"
 
 using namespace engine;
@@ -44,7 +46,8 @@ void FreeRunResultMenu::initialize() {
     if (run.score > PlayerData::get().scores())
         PlayerData::get().setScores(run.score);
 
-    _panel = SwfLoader::placeIn<FreerunResultPanel>(holder(), {.centerX = 0, .centerY = 0}, run.score, run.bestBefore);
+    _panel = SwfLoader::placeIn<FreerunResultPanel>(holder(), {.centerX = 0, .centerY = 0}, run.score,
+                                                    run.bestBefore);
     addButton(Slot::Center, "shop", [] { ShopMenu::show(&returnFromShop); });
     if (run.chestDue) {
         SurpriseBox::show({});

@@ -4,9 +4,9 @@
 #include "game/core/PlayerData.h"
 #include "game/core/TaskManager.h"
 #include "game/menu/MenuHeader.h"
-#include "game/menu/Pending.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/map/MainMenu.h"
+#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/results/YouLoosePanel.h"
 #include "game/menu/tasks/TaskList.h"
 
@@ -29,7 +29,8 @@ void LooseScreenMenu::toMap() {
 }
 
 void LooseScreenMenu::retry() {
-    const std::optional<std::string> path = Campaign::get().getLevelPathById(Campaign::get().getCurLevelIdx());
+    const std::optional<std::string> path =
+        Campaign::get().getLevelPathById(Campaign::get().getCurLevelIdx());
     if (!path) {
         MainMenu::show();
     } else if (PlayerData::get().lives() > 0) {

@@ -1,6 +1,6 @@
 #include "game/menu/results/ResultScreen.h"
 
-#include "game/menu/Pending.h"
+#include "game/ads/Kelvra.h"
 
 namespace game {
 

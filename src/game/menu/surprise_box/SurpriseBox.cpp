@@ -40,11 +40,13 @@ void SurpriseBox::initialize() {
     const Prize& prize = prizes.at(key);
     prize.grant();
 
-    const auto panel = place<Container>({.width = 720, .height = 500});
-    SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] { close(); })
-        ->setPrize(key, prize.name, prize.descr);
-    panel->place<Label>({.style = GameTheme::LABLE_LARGE_FONT, .width = 400, .height = 100, .left = 40, .top = 30},
-                        Local::get("surprise box"));
+    const auto panel = place<Container>({.width = 840, .height = 500});
+    SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] {
+        close();
+    })->setPrize(key, prize.name, prize.descr);
+    panel->place<Label>(
+        {.style = GameTheme::LABLE_LARGE_FONT, .width = 400, .height = 100, .left = 40, .top = 30},
+        Local::get("surprise box"));
 }
 
 void SurpriseBox::close() {

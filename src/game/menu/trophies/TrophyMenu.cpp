@@ -1,5 +1,6 @@
 #include "game/menu/trophies/TrophyMenu.h"
 
+#include "engine/runtime/Singletons.h"
 #include "engine/ui/List.h"
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
@@ -36,13 +37,16 @@ void TrophyMenu::initialize() {
 void TrophyMenu::addList() {
     for (const Record trophy : Params::get()["trophy"]["list"].items()) {
         const bool found = PlayerData::get().profile().trophy.contains(trophy.text("name"));
-        _trophyList.push_back({_atlasLoader.getTexture(found ? trophy.text("icon", "") : "icons_trophy_empty"),
-                               GlowText::createGlowText(Local::get(found ? trophy.text("name") : "unknown_trophy"), 38)});
+        _trophyList.push_back(
+            {_atlasLoader.getTexture(found ? trophy.text("icon", "") : "icons_trophy_empty"),
+             GlowText::createGlowText(Local::get(found ? trophy.text("name") : "unknown_trophy"), 38)});
     }
-    const auto list = holder().place<ui::List>({.style = GameTheme::PANEL_NO_BACKGROUND, .left = 50, .right = 30, .top = 4, .bottom = 0});
+    const auto list = holder().place<ui::List>(
+        {.style = GameTheme::PANEL_NO_BACKGROUND, .left = 50, .right = 30, .top = 4, .bottom = 0});
     list->setRows<TrophyItemRender>([] { return std::make_shared<TrophyItemRender>(); },
                                     [this](TrophyItemRender& row, int index) {
-                                        row.show(_trophyList[index], index, static_cast<int>(_trophyList.size()));
+                                        row.show(_trophyList[index], index,
+                                                 static_cast<int>(_trophyList.size()));
                                     });
     list->setRowHeight(TrophyItemRender::HEIGHT);
     list->setRowCount(_trophyList.size());
