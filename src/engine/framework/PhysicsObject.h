@@ -53,7 +53,7 @@ protected:
 
     /// Between two physics steps, so anything may be changed. Also for sensors and ignored contacts.
     virtual void handleBeginContact(const Contact& /*contact*/) {}
-    /// Whether to collide with a solid body, asked in every step of the contact. Both sides must agree.
+    /// Whether to collide with a solid body, asked in every step until one of the two says no.
     virtual bool handlePreContact(const Contact& /*contact*/) const { return true; }
 
     void initialize() override;

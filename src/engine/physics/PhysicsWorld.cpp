@@ -28,6 +28,8 @@ public:
             {contact, &bodyOf(contact->GetFixtureA()), &bodyOf(contact->GetFixtureB()), describe(*contact)});
     }
 
+    void EndContact(b2Contact* contact) override { std::erase(_refused, contact); }
+
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         Body& a = bodyOf(contact->GetFixtureA());
         Body& b = bodyOf(contact->GetFixtureB());
@@ -36,10 +38,7 @@ public:
 
         bool solid = (!b.isOneWay() || holdsUp(a, info.normal, depth)) &&
                      (!a.isOneWay() || holdsUp(b, -info.normal, depth));
-        guarded([&] {
-            solid = solid && a.listener().acceptContact(b, info) &&
-                    b.listener().acceptContact(a, fromOtherSide(info));
-        });
+        guarded([&] { solid = solid && bothAccept(*contact, a, b, info); });
         contact->SetEnabled(solid);
         if (!_begun.empty() && _begun.back().contact == contact)
             _begun.back().info.ignored = !solid;
@@ -71,7 +70,18 @@ private:
         ContactInfo info;
     };
 
+    /// A refusal holds until the two part: halfway through each other, the normal points anywhere.
+    bool bothAccept(const b2Contact& contact, Body& a, Body& b, const ContactInfo& info) {
+        if (std::find(_refused.begin(), _refused.end(), &contact) != _refused.end())
+            return false;
+        if (a.listener().acceptContact(b, info) && b.listener().acceptContact(a, fromOtherSide(info)))
+            return true;
+        _refused.push_back(&contact);
+        return false;
+    }
+
     std::vector<Begun> _begun;
+    std::vector<const b2Contact*> _refused;
 };
 
 PhysicsWorld::PhysicsWorld(const Settings& settings)

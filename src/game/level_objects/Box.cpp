@@ -2,7 +2,8 @@
 
 #include "engine/runtime/Singletons.h"
 #include "game/level_objects/ObjectUtils.h"
-#include "game/shared/Params.h"
+#include "game/run/GameState.h"
+#include "game/run/Hero.h"
 
 #include <map>
 
@@ -42,7 +43,7 @@ Box::Box(const ObjectSource& source, BatchSheetAnimPtr player)
 
 void Box::handleCollision(const Contact& contact, const PhysicsObject& reporter, double amount,
                           std::string_view reactionAnim) {
-    if (!contact.sensor && std::abs(contact.normal.x) > Params::get()["hero"].number("collisionThreshold"))
+    if (!contact.sensor && GameState::current().getHero().isSideContact(-contact.normal))
         ObjectUtils::hurtUnlessImmune(contact.other, reporter, amount, -contact.normal, reactionAnim);
 }
 

@@ -115,6 +115,12 @@ bool Hero::canDamage(const PhysicsObject& object) const {
     return !_heatStart && (!nitro || nitro->canDamage(object));
 }
 
+bool Hero::isSideContact(Point normal) const {
+    // The corner of a crate one cell up is just under the threshold, yet would stop the hero for good.
+    constexpr double OVERHEAD_CORNER = 0.6;
+    return std::abs(normal.x) > (normal.y < 0 ? std::min(OVERHEAD_CORNER, _collisionThreshold) : _collisionThreshold);
+}
+
 void Hero::setEnergy(double value) {
     if (isDead())
         _jump.land();
@@ -177,7 +183,7 @@ bool Hero::handlePreContact(const Contact& contact) const {
     if (!canDamage(contact.other))
         return false;
     const bool hostile = (contact.other.filter().category & category::BAD_GUYS) != 0;
-    return acceptDamage() || !hostile || std::abs(contact.normal.x) <= _collisionThreshold;
+    return acceptDamage() || !hostile || !isSideContact(contact.normal);
 }
 
 void Hero::obeyInput() {
@@ -192,7 +198,7 @@ void Hero::obeyInput() {
 }
 
 void Hero::shoot() {
-    if (auto* nitro = active<Nitro>())
+    if (auto* nitro = active<Nitro>(); nitro && !_heatStart)
         nitro->start();
     else
         _gun.shoot(*this);
@@ -226,7 +232,8 @@ void Hero::updateBoosters(double seconds) {
         booster->update(seconds);
     if (_heatStart)
         _heatStart->update(seconds);
-    if (auto* plane = active<Plane>(); plane && !_jump.isRising() && _input.isJumpHeld() && !onGround())
+    auto* plane = active<Plane>();
+    if (plane && !_heatStart && !_jump.isRising() && _input.isJumpHeld() && !onGround())
         plane->start();
 }
 

@@ -62,6 +62,8 @@ public:
     bool acceptDamage() const { return _health.isVulnerable() && !_heatStart; }
     /// False for what a dash or the head start smashes through.
     bool canDamage(const engine::PhysicsObject& object) const;
+    /// Whether it has run into something, rather than landed on it or bumped its head. `normal` points there.
+    bool isSideContact(engine::Point normal) const;
     void makeInvincible(double seconds) { _health.makeInvincible(seconds); }
     double energy() const { return _health.energy(); }
     /// Revives a dead hero.

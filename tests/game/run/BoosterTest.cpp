@@ -126,6 +126,9 @@ TEST_F(Boosters, TheHeadStartEndsTheCountdownActsOnceAndSteersOverATimedBooster)
     EXPECT_EQ(profile().freeRunBoosterCount("multiscore"), 2);
 
     game->step(toInt(common()["hero"]["heatStartTime"].get<double>() * 60) - 20);
+    boosters().boosterStart("nitro");
+    shoot();
+    EXPECT_EQ(stat("hero", "shoot"), 1) << "no dash within the head start";
     boosters().boosterStart("jetpack");
     game->step(2);
     EXPECT_NEAR(hero().velocity().x, common()["hero"]["heatStartSpeed"].get<double>(), 0.1);
