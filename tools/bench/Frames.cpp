@@ -39,6 +39,13 @@ std::size_t fingerprint(const DisplayObject& object) {
     return sum;
 }
 
+/// Addresses are used again at once, names are not.
+std::string livingObjects() {
+    std::string names;
+    GameState::current().forEachObject<GameObject>([&](const GameObject& object) { names += object.name() + ' '; });
+    return names;
+}
+
 Frames playRoute(const Setup& setup, const solve::Course& course) {
     const auto route =
         solve::Route::fromScript(asText(readFile(setup.routesFolder / (course.name + ".txt"))));
@@ -48,7 +55,7 @@ Frames playRoute(const Setup& setup, const solve::Course& course) {
     bool touched = false;
     const Subscription fingers = GameState::current().touched.connect([&](const Touch&) { touched = true; });
     const auto scene = [&] {
-        return std::tuple(fingerprint(stage), GameState::getLevelStatistic().actions(),
+        return std::tuple(fingerprint(stage), livingObjects(), GameState::getLevelStatistic().actions(),
                           GameState::current().getHero().onGround());
     };
 

@@ -24,6 +24,12 @@ Bird::Bird(const ObjectSource& source, BatchSheetAnimPtr player)
     bodyDef().type = BodyDef::Type::Static;
     setFilter({category::BAD_GUYS, category::ALL});
     showLooping(_player);
+    _completion = _player->completed.connect([this](const std::string&) {
+        if (_phase == Phase::Destroyed)
+            kill();
+        else
+            _player->play("fly", true);
+    });
 }
 
 void Bird::damage(double, Point, std::string_view) {
@@ -32,7 +38,6 @@ void Bird::damage(double, Point, std::string_view) {
     ObjectUtils::count(_taskName);
     ObjectUtils::addScores(_weight);
     leavePerch(Phase::Destroyed, "deactivate");
-    _completion = _player->completed.connect([this](const std::string&) { kill(); });
 }
 
 void Bird::update(double seconds) {
@@ -58,7 +63,6 @@ void Bird::takeOff() {
                     _ceiling - _player->y()};
     _flight = way * (_preset.number("speed", 0) / way.length());
     leavePerch(Phase::Flying, "activate");
-    _completion = _player->completed.connect([this](const std::string&) { _player->play("fly", true); });
 }
 
 void Bird::leavePerch(Phase phase, std::string_view animation) {

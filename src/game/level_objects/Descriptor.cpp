@@ -6,8 +6,9 @@ namespace game {
 
 using namespace engine;
 
-Descriptor::Descriptor(const Json& entry, int z)
-    : _entry(std::make_shared<Json>(entry)), _z(std::make_shared<int>(z)) {}
+Descriptor::Descriptor(std::shared_ptr<const Json> entry, int z) : _entry(std::move(entry)), _z(std::make_shared<int>(z)) {}
+
+Descriptor::Descriptor(const Json& entry, int z) : Descriptor(std::make_shared<const Json>(entry), z) {}
 
 Record Descriptor::record() const {
     return *_entry;

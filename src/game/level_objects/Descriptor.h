@@ -9,6 +9,7 @@ namespace game {
 /// One entry of a level's "objects". Copies share the entry, so the level sees an object raise its `z`.
 class Descriptor {
 public:
+    Descriptor(std::shared_ptr<const engine::Json> entry, int z);
     /// Takes a copy of the entry.
     explicit Descriptor(const engine::Json& entry, int z = 0);
 

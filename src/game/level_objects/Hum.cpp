@@ -17,22 +17,20 @@ struct HumVoices {
 
 }  // namespace
 
+Hum::Hum(Kind kind)
+    : _kind(kind), _voices(kind == Kind::ElectroTrap ? Singletons::get<HumVoices>().electroTraps : Singletons::get<HumVoices>().movingTraps) {}
+
 void Hum::update(double x, double width) {
     if (_counted || GameState::current().camera().position().x + Stage::get().stageWidth() - width <= x)
         return;
     _counted = true;
-    if (voices()++ == 0)
+    if (_voices++ == 0)
         sound(true);
 }
 
 void Hum::leave() {
-    if (std::exchange(_counted, false) && --voices() == 0)
+    if (std::exchange(_counted, false) && --_voices == 0)
         sound(false);
-}
-
-int& Hum::voices() const {
-    auto& all = Singletons::get<HumVoices>();
-    return _kind == Kind::ElectroTrap ? all.electroTraps : all.movingTraps;
 }
 
 void Hum::sound(bool on) const {

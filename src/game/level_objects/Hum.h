@@ -7,17 +7,17 @@ class Hum {
 public:
     enum class Kind { ElectroTrap, MovingTrap };
 
-    explicit Hum(Kind kind) : _kind(kind) {}
+    explicit Hum(Kind kind);
 
     /// Joins in once an object of that width at `x` has come near.
     void update(double x, double width);
     void leave();
 
 private:
-    int& voices() const;
     void sound(bool on) const;
 
     Kind _kind;
+    int& _voices;  // of all objects of this kind
     bool _counted = false;
 };
 

@@ -17,6 +17,7 @@ MeteorTrap::MeteorTrap(const ObjectSource& source, BatchSheetAnimPtr player)
       _trigger(source.preset.number("distanceActivate"), source.preset.number("activateTime"),
                [this] { appear(); }) {
     showLooping(_player, "wait");
+    _completion = _player->completed.connect([this](const std::string&) { _player->play("idle", true); });
 }
 
 void MeteorTrap::update(double seconds) {
@@ -27,7 +28,6 @@ void MeteorTrap::update(double seconds) {
 void MeteorTrap::appear() {
     BrakkoSounds::get().trapMeteorAppear();
     _player->play("activate");
-    _completion = _player->completed.connect([this](const std::string&) { _player->play("idle", true); });
 }
 
 }  // namespace game

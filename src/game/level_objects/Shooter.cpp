@@ -37,6 +37,8 @@ Shooter::Shooter(const ObjectSource& source, BatchSheetAnimPtr player)
     show(_content);
     _player->initOffsetByBounds(*this);
 
+    if (_tuning.fireRate > 0)
+        _timer = Runtime::get().timers().prepare(1000 / _tuning.fireRate, [this] { _player->play("shoot"); });
     _events += _player->completed.connect([this](const std::string& animation) {
         if (animation == "shoot")
             _player->play("idle", true);
@@ -86,8 +88,7 @@ void Shooter::destroy() {
 
 void Shooter::openFire() {
     _phase = Phase::Firing;
-    if (_tuning.fireRate > 0)
-        _timer = Runtime::get().timers().every(1000 / _tuning.fireRate, [this] { _player->play("shoot"); });
+    _timer.start();
     _player->play("shoot");
 }
 

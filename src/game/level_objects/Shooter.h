@@ -2,6 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/runtime/Timers.h"
 #include "game/level_objects/IDamageable.h"
 #include "game/level_objects/LevelObject.h"
 
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<engine::Sprite> _content;
     BatchSheetAnimPtr _player;
     std::shared_ptr<engine::ParticleSystem> _smoke;
-    engine::Subscription _timer;
+    engine::Timers::Prepared _timer;
     engine::Subscriptions _events;
 };
 

@@ -57,7 +57,7 @@ void ObjectStream::addApproaching(GameState& state, int cameraLeft, int maxNew) 
         ++_next2Add;
         if (!entry.inited) {
             ++created;
-            place(state, Descriptor(*entry.record, entry.z));
+            place(state, Descriptor(entry.record, entry.z));
         }
     }
 }
