@@ -145,7 +145,12 @@ int SdlPlatform::run(Runtime& runtime, const std::function<void()>& draw) {
         runtime.step(seconds);
         if (events.windowVisible())
             guarded(draw);
-        runtime.loader().deliverUntil(pacer.due());
+        // What a load has deferred, such as a change of state, may start the next loads without waiting a
+        // frame.
+        do {
+            runtime.loader().deliverUntil(pacer.due());
+            runtime.flush();
+        } while (!runtime.loader().idle() && FramePacer::Clock::now() < pacer.due());
         std::this_thread::sleep_until(pacer.due());
     }
     return *runtime.exitStatus();

@@ -31,7 +31,8 @@ LoadingState::LoadingState(std::string levelPath, bool freeRun)
 
 void LoadingState::initialize() {
     try {
-        _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { loadAtlas(); });
+        _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { onAssetsLoaded(); });
+        _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { onAssetsLoaded(); });
     } catch (const DataError& error) {
         logger.error("Failed to list the files of a run: {0}", error.what());
         onLevelLoadError();
@@ -45,8 +46,9 @@ void LoadingState::destroy() {
     State::destroy();
 }
 
-void LoadingState::loadAtlas() {
-    _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { loadLevel(); });
+void LoadingState::onAssetsLoaded() {
+    if (--_loadersBusy == 0)
+        loadLevel();
 }
 
 void LoadingState::loadLevel() {

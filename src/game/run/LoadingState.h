@@ -22,7 +22,7 @@ public:
     void destroy() override;
 
 private:
-    void loadAtlas();
+    void onAssetsLoaded();
     void loadLevel();
     void onLevelLoaded();
     void onLevelLoadError();
@@ -33,6 +33,7 @@ private:
     std::shared_ptr<AtlasLoader> _assetLoader;
     std::shared_ptr<CachedAnimLoader> _animLoader;
     std::shared_ptr<ILevel> _level;
+    int _loadersBusy = 2;  // the atlas takes longest, so it is decoded beside the animations
     bool _holdsLoaders = false;
     engine::Subscription _adClosed;
 };
