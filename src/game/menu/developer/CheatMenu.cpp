@@ -90,7 +90,7 @@ void CheatMenu::show() {
 void CheatMenu::initialize() {
     const auto panel = place<Container>({.style = GameTheme::PANEL_WITH_SYSTEM_BACKGROUND, .width = 500, .height = 520});
     panel->place<Label>({.style = GameTheme::LABLE_LARGE_FONT, .left = 36, .top = 26}, "Cheats");
-    panel->place<Button>({.width = 150, .height = 52, .right = 34, .top = 26}, "close cheats")->onTriggered([this] { close(); });
+    panel->place<Button>({.width = 150, .height = 52, .right = 34, .top = 26}, "close")->onTriggered([this] { close(); });
 
     const std::vector<Cheat> cheats = cheatList();
     std::vector<std::string> labels;

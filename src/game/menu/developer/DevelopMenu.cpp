@@ -28,7 +28,7 @@ namespace {
 
 constexpr Logger logger{"DevelopMenu"};
 
-#ifdef NDEBUG
+#ifdef __OPTIMIZE__
 constexpr const char* BUILD_KIND = "isDebugable: false";
 #else
 constexpr const char* BUILD_KIND = "isDebugable: true";

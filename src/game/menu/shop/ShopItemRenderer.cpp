@@ -55,7 +55,7 @@ void ShopItemRenderer::addBody() {
     _icon = _body->place<Picture>({});
     _grade = _body->place<BoosterGrade>({.left = 110, .centerY = 0});
     _name = _body->place<Picture>({.maxWidth = 560, .left = TEXT_LEFT, .centerY = -22});
-    _descr = _body->place<Picture>({.maxWidth = 420, .left = TEXT_LEFT, .centerY = 22});
+    _descr = _body->place<Picture>({.height = 34, .maxWidth = 420, .left = TEXT_LEFT, .centerY = 22});
     _descr->alpha = 0.8;
 
     _priceBox = _body->place<Container>({.style = box, .width = 150, .height = 65, .right = 126, .bottom = 10});

@@ -9,7 +9,7 @@ namespace game {
 
 TrophyItemRender::TrophyItemRender() {
     _frame = place<Container>({.width = 860, .left = 0, .top = 0, .bottom = 0});
-    _icon = _frame->place<Picture>({.left = 13, .centerY = 0});
+    _icon = _frame->place<Picture>({.left = 24, .centerY = 0});
     _itemLabel = _frame->place<Picture>({.maxWidth = 590, .left = 245, .centerY = 0});
 }
 
