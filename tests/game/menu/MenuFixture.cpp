@@ -4,6 +4,8 @@
 
 #include "engine/runtime/Json.h"
 
+#include <sstream>
+
 using namespace engine;
 using namespace game;
 
@@ -32,10 +34,31 @@ void MenuFixture::TearDown() {
 }
 
 void MenuFixture::launch(std::vector<std::string> arguments) {
-    game.emplace(playtest::Options{.appFolder = app.path(), .arguments = std::move(arguments)});
+    game.emplace(playtest::Options{
+        .appFolder = app.path(), .homeFolder = home.path(), .arguments = std::move(arguments)});
     _played =
         SoundManager::get().played.connect([this](std::string_view name) { _sounds.emplace_back(name); });
     run("until state=menu 200\nwait 5");
+}
+
+void MenuFixture::restart() {
+    TearDown();
+    launch();
+}
+
+void MenuFixture::tune(std::string_view patch) {
+    Json params = Json::parse(test::readFile(app.path() / "data/allParams.json"));
+    params["params"]["common"].merge_patch(Json::parse(patch));
+    app.write("data/allParams.json", params.dump());
+}
+
+std::vector<std::string> MenuFixture::events(std::string_view name) const {
+    std::vector<std::string> found;
+    std::istringstream lines(analytics());
+    for (std::string line; std::getline(lines, line);)
+        if (const auto entry = nlohmann::json::parse(line); entry.value("name", "") == name)
+            found.push_back(entry.at("properties").dump());
+    return found;
 }
 
 void MenuFixture::open(const char* screen) {

@@ -22,6 +22,10 @@ protected:
     void TearDown() override;
 
     void launch(std::vector<std::string> arguments = {});
+    /// Ends the game and launches it again, on the same profile.
+    void restart();
+    /// Changes common parameters, by a JSON merge patch. Before `launch`.
+    void tune(std::string_view patch);
     void run(std::string_view script) { game->run(script); }
     /// A new menu state, with its movies loaded and shown.
     void open(const char* screen);
@@ -37,7 +41,11 @@ protected:
     long timesPlayed(std::string_view soundNamePart) const;
     std::string analytics() const { return test::readFile(game->homeFolder() / "analytics.jsonl"); }
 
+    /// The properties of each analytics event of that name, as JSON with sorted keys.
+    std::vector<std::string> events(std::string_view name) const;
+
     test::TempDir app;
+    test::TempDir home;
     std::optional<playtest::Driver> game;
 
 private:

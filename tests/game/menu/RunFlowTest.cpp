@@ -36,6 +36,8 @@ TEST_F(RunFlow, AWinLightsItsStarsInTurnAndMovesTheRouteOn) {
     EXPECT_EQ(movie().currentFrame(), movie().frameOf("levels_02"));
     const MovieClipPtr stars = movie().child("levels_01")->childOfSymbol("stars");
     EXPECT_EQ(stars->currentFrame(), stars->labels()[2].frame);
+    EXPECT_THAT(events("Finish campaign First Try levels/levels_01.json"), SizeIs(1));
+    EXPECT_THAT(events("Finish campaign levels/levels_01.json"), SizeIs(1));
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 

@@ -9,7 +9,10 @@ using namespace testing;
 namespace {
 
 struct Ending : RunFixture {
-    void awaitOffer() { ASSERT_TRUE(until([] { return run().paused(); })); game->step(); }
+    void awaitOffer() {
+        ASSERT_TRUE(until([] { return run().paused(); }));
+        game->step();
+    }
     void dieInFreeRun() {
         ASSERT_TRUE(until([] { return hero().acceptDamage(); }));
         hero().damage(3, {}, {});
@@ -18,7 +21,8 @@ struct Ending : RunFixture {
     void startRescuableLevel(unsigned ownNuts) {
         launch();
         profile().setGears(ownNuts);
-        startLevel(std::string(R"({"type": "macro", "macroId": "coins3", "x": 2, "y": 1.9}, )") + THREE_TRAPS, R"("buy4energy": true, )");
+        startLevel(std::string(R"({"type": "macro", "macroId": "coins3", "x": 2, "y": 1.9}, )") + THREE_TRAPS,
+                   R"("buy4energy": true, )");
         if (!game->snapshot().popups.empty())
             game->click(Local::get("notbuy4energy"));
         game->run("until state=game 30");
@@ -26,7 +30,8 @@ struct Ending : RunFixture {
 };
 
 TEST_F(Ending, AWinBanksTheNutsOpensTheNextLevelAndNothingTakesItBack) {
-    startRun(R"({"type": "macro", "macroId": "coins3", "x": 4, "y": 1.9}, {"type": "exit", "x": 10, "y": 12})");
+    startRun(
+        R"({"type": "macro", "macroId": "coins3", "x": 4, "y": 1.9}, {"type": "exit", "x": 10, "y": 12})");
     ASSERT_TRUE(until([] { return run().isFinishing(); }));
     hero().damage(3, {}, {});
     while (GameState::getState()) {
@@ -51,7 +56,9 @@ TEST_F(Ending, ADeathCostsOneLife) {
 }
 
 TEST_F(Ending, ALevelOutsideTheCampaignKeepsItsNutsAndNoProgress) {
-    app.write("levels/own.json", R"({"params": {}, "objects": [{"type": "coin", "x": 6, "y": 1.9}, {"type": "exit", "x": 9, "y": 12}]})");
+    app.write(
+        "levels/own.json",
+        R"({"params": {}, "objects": [{"type": "coin", "x": 6, "y": 1.9}, {"type": "exit", "x": 9, "y": 12}]})");
     launch();
     Main::getInst().setState(std::make_shared<LoadingState>("levels/own.json", false));
     game->run("until screen=win_menu 900");
@@ -71,6 +78,9 @@ TEST_F(Ending, ACampaignRescueIsPaidFromTheProfileThenTheRunAndComesOnce) {
     EXPECT_TRUE(until([] { return run().paused() || hero().isDead(); }));
     game->run("until screen=loose_menu 120");
     EXPECT_EQ(profile().gears(), 1U);
+    EXPECT_THAT(test::readFile(game->homeFolder() / "analytics.jsonl"),
+                AllOf(HasSubstr("Rescue_\u0421ampaign"), HasSubstr(R"("Level":"levels/)"),
+                      HasSubstr("Restart_Count")));
 }
 
 TEST_F(Ending, AnOfferThatCannotBePaidStaysUntilTimeIsUp) {
@@ -103,6 +113,8 @@ TEST_F(Ending, FreeRunRescuesDoubleInPriceAndTheBackKeyDeclines) {
     game->run("key back\nuntil screen=run_result 10");
     EXPECT_EQ(profile().gears(), left);
     EXPECT_EQ(profile().stars(), 2);
+    EXPECT_THAT(test::readFile(game->homeFolder() / "analytics.jsonl"),
+                AllOf(HasSubstr("Rescue free run"), HasSubstr(R"("Count":2)")));
     EXPECT_EQ(profile().lives(), 4U);
 }
 

@@ -17,6 +17,11 @@ std::string twoDigits(unsigned number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
+void restOnLastFrame(const MovieClipPtr& clip) {
+    if (clip && clip->currentFrame() == clip->totalFrames())
+        clip->stop();
+}
+
 bool isOnLabel(const MovieClip& clip) {
     return std::ranges::count(clip.labels(), clip.currentFrame(), &FrameLabel::frame) > 0;
 }
@@ -75,6 +80,12 @@ void regenerationInfoView::removeClip() {
     _timerFrames.cancel();
     _lives = {};
     _clock = _timerAnim = nullptr;
+}
+
+void regenerationInfoView::enterFrameHandler() {
+    SwfLoader::enterFrameHandler();
+    std::ranges::for_each(_lives, restOnLastFrame);
+    restOnLastFrame(_clock);
 }
 
 void regenerationInfoView::playTimer(std::string_view label, std::function<void()> done) {

@@ -23,6 +23,7 @@ public:
 protected:
     void addClip() override;
     void removeClip() override;
+    void enterFrameHandler() override;
 
 private:
     /// Plays the countdown panel from a label to the next one, and leaves it on "view".

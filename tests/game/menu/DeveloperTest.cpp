@@ -1,0 +1,99 @@
+#include "MenuFixture.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/TextList.h"
+#include "game/menu/developer/CheatMenu.h"
+#include "game/run/Hero.h"
+
+using namespace engine;
+using namespace game;
+using namespace testing;
+
+namespace {
+
+class Developer : public MenuFixture {
+protected:
+    Developer() { app.write("developer", ""); }
+
+    /// Scrolls the top pop-up's list to that row, and taps it.
+    void select(int row, std::string_view label) {
+        const auto& panel =
+            dynamic_cast<ui::Control&>(*ui::PopUpManager::get().topPopUp()->children().front());
+        for (const DisplayObjectPtr& child : panel.children())
+            if (auto* list = dynamic_cast<ui::TextList*>(child.get()))
+                list->setScrollPosition(std::min(row, list->rowCount() - 7) * 48);
+        game->step(30);
+        game->click(label);
+    }
+};
+
+TEST_F(Developer, EachCheatChangesTheProfileAndNothingIsReported) {
+    launch();
+    const PlayerData& player = PlayerData::get();
+    const auto progress = [&] { return player.currentLevel() * 100 + player.stars(); };
+    const struct {
+        const char* label;
+        bool closes;
+        std::function<int()> value;
+        int expected;
+    } cheats[] = {
+        {"restoreLives", true, [&] { return player.lives(); }, 5},
+        {"zeroLives", false, [&] { return player.lives(); }, 0},
+        {"oneLives", false, [&] { return player.lives(); }, 1},
+        {"resetPlayer", false, [&] { return player.lives(); }, 5},
+        {"omnipotent : off", true, [] { return Hero::omnipotent(); }, 1},
+        {"add heatstart booster", true, [&] { return player.freeRunBoosterCount("heatstart"); }, 10},
+        {"add multiscore booster", true, [&] { return player.freeRunBoosterCount("multiscore"); }, 10},
+        {"complete first 5 levels", true, progress, 500},
+        {"complete first 10 levels", true, progress, 1015},
+        {"add 1000 nuts", false, [&] { return player.gears(); }, 1000},
+        {"add 20 boots", false, [&] { return player.tokenCount("blueboot"); }, 20},
+        {"add 20 birds", false, [&] { return player.tokenCount("paperbird"); }, 20},
+        {"add 10k nuts", false, [&] { return player.gears(); }, 11000},
+        {"add 10 stars", true, progress, 1025},
+        {"complete first 15 levels", true, progress, 1535},
+        {"complete first 20 levels", true, progress, 1950},
+        {"complete level", true, [&] { return player.profile().currentLevel; }, 19},
+        {"test surpriseBox", false, [&] { return shows("test rezult"); }, 1},
+    };
+    PlayerData::get().setLives(2);
+    run("click DEV");
+    for (int row = 0; const auto& cheat : cheats) {
+        if (popups().size() == 1)
+            run("click cheats");
+        select(row++, cheat.label);
+        EXPECT_EQ(cheat.value(), cheat.expected) << cheat.label;
+        EXPECT_EQ(popups().size() == 1, cheat.closes) << cheat.label;
+    }
+
+    restart();
+    EXPECT_EQ(PlayerData::get().gears(), 11000U);
+    EXPECT_EQ(PlayerData::get().currentLevel(), 19);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "analytics.jsonl"));
+}
+
+TEST_F(Developer, TheMenuGivesTheMapBackAndOutlivesIt) {
+    launch();
+    run("click DEV");
+    EXPECT_EQ(moviesShown(), 0);
+    run("key back");
+    EXPECT_EQ(moviesShown(), 1);
+
+    run("click DEV\nclick open garage\nwait 5");
+    CheatMenu::show();
+    select(0, "complete first 5 levels");
+    run("click close\nclick TO MAP\nuntil screen=main 1\nwait 5");
+    EXPECT_EQ(moviesShown(), 1);
+}
+
+TEST_F(Developer, AnyLevelFileStartsGivenALife) {
+    app.write("levels/a.json", test::readFile(app.path() / FIRST_LEVEL));
+    launch();
+    PlayerData::get().setLives(0);
+    run("click DEV\nclick a.json");
+    EXPECT_THAT(popups(), ElementsAre("RegenerationMenu"));
+    PlayerData::get().setLives(1);
+    run("key back\nclick DEV\nclick levels_03.json\nuntil screen=prelevel_menu 10");
+    run("key back\nwait 5\nclick DEV\nclick a.json\nuntil state=game 200");
+}
+
+}  // namespace
