@@ -116,9 +116,10 @@ bool Hero::canDamage(const PhysicsObject& object) const {
 }
 
 bool Hero::isSideContact(Point normal) const {
-    // The corner of a crate one cell up is just under the threshold, yet would stop the hero for good.
+    // The corner of a crate one cell up is just under the threshold, yet would stop a runner for good.
     constexpr double OVERHEAD_CORNER = 0.6;
-    return std::abs(normal.x) > (normal.y < 0 ? std::min(OVERHEAD_CORNER, _collisionThreshold) : _collisionThreshold);
+    const bool wedged = onGround() && normal.y < 0 && normal.x > OVERHEAD_CORNER;
+    return wedged || std::abs(normal.x) > _collisionThreshold;
 }
 
 void Hero::setEnergy(double value) {
