@@ -26,8 +26,8 @@ void onKeyDown(KeyEvent& event) {
     if (event.key != Key::Back)
         return;
     if (HouseAd::backOut())
-        event.preventDefault();
-    else if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
+        return event.preventDefault();
+    if (auto* menu = dynamic_cast<MenuState*>(Main::getInst().state()))
         menu->onBack(event);
     else if (auto* run = GameState::getState())
         run->onBack(event);

@@ -1,26 +1,20 @@
 #include "app/Startup.h"
 
+#include "app/Catalogues.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/OfferWall.h"
 #include "game/ads/Applifier.h"
 #include "game/ads/Kelvra.h"
-#include "game/core/BackgroundsData.h"
-#include "game/core/Campaign.h"
 #include "game/core/LoadingMovie.h"
-#include "game/core/Macro.h"
 #include "game/core/Main.h"
 #include "game/core/ParticleLoader.h"
 #include "game/core/PlayerData.h"
-#include "game/core/Presets.h"
 #include "game/core/Settings.h"
-#include "game/core/TaskManager.h"
 #include "game/core/localization/Local.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/menu/GameTheme.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
-#include "game/run/BoosterManager.h"
-#include "game/run/FreeRunParams.h"
 #include "game/shared/BuildSettings.h"
 #include "game/shared/Params.h"
 
@@ -30,16 +24,6 @@ using namespace engine;
 using namespace game;
 
 namespace {
-
-void initCatalogues() {
-    Campaign::init();
-    Macro::init();
-    BackgroundsData::init();
-    Presets::presets().loadPresets();
-    FreeRunParams::init();
-    BoosterManager::init();
-    TaskManager::init();
-}
 
 void fail(const std::string& cause) {
     Runtime::get().fail("The game cannot start. " + cause);

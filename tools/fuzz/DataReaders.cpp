@@ -1,16 +1,13 @@
+#include "app/Catalogues.h"
 #include "engine/audio/SoundManager.h"
 #include "fuzz/BareEngine.h"
 #include "fuzz/Readers.h"
-#include "game/core/BackgroundsData.h"
 #include "game/core/Campaign.h"
 #include "game/core/HeroManager.h"
-#include "game/core/Macro.h"
 #include "game/core/PlayerData.h"
 #include "game/core/Presets.h"
 #include "game/core/Settings.h"
-#include "game/core/TaskManager.h"
 #include "game/core/localization/Local.h"
-#include "game/run/BoosterManager.h"
 #include "game/run/FreeRunParams.h"
 #include "game/run/GameState.h"
 #include "game/run/Hero.h"
@@ -81,13 +78,7 @@ protected:
         PlayerData::get().load();
         Settings::init();
         Settings::get().load();
-        Campaign::init();
-        Macro::init();
-        BackgroundsData::init();
-        Presets::presets().loadPresets();
-        FreeRunParams::init();
-        BoosterManager::init();
-        TaskManager::init();
+        app::initCatalogues();
         askEverything();
     }
 

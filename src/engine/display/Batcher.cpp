@@ -59,7 +59,6 @@ void Batcher::reset() {
     _list.calls.clear();
     _callAreas.clear();
     _clips.clear();
-    _firstOpenCall = 0;
 }
 
 void Batcher::drawTexture(const Texture& texture, const DrawState& state, Color tint) {
@@ -115,7 +114,7 @@ void Batcher::addQuad(const GpuTexturePtr& texture, const Rect& texels, const Re
 
 std::size_t Batcher::callFor(const GpuTexturePtr& texture, BlendMode blendMode, const Rect& area) {
     const std::size_t count = _list.calls.size();
-    const std::size_t earliest = std::max(_firstOpenCall, count - std::min(count, LOOK_BACK));
+    const std::size_t earliest = count - std::min(count, LOOK_BACK);
     for (std::size_t index = count; index-- > earliest;) {
         const DrawCall& call = _list.calls[index];
         if (call.texture == texture && call.blendMode == blendMode && call.clip == _clips.back()) {

@@ -32,8 +32,6 @@ public:
     /// Until the matching `popClip` nothing is drawn outside this rectangle of the stage.
     void pushClip(const Rect& stageRect);
     void popClip();
-    /// Ends the current draw call.
-    void finishBatch() { _firstOpenCall = _list.calls.size(); }
 
     /// Starts a picture of `size` stage pixels, which is to fill `viewport`.
     void begin(Size size, const Rect& viewport);
@@ -58,7 +56,6 @@ private:
     std::vector<PendingQuad> _pending;
     std::vector<Rect> _callAreas;  // the box around what each call covers
     std::vector<Rect> _clips;
-    std::size_t _firstOpenCall = 0;
 };
 
 }  // namespace engine

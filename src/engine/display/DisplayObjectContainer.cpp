@@ -2,17 +2,11 @@
 
 #include "engine/display/Batcher.h"
 
+#include "engine/display/ChildIndex.h"
+
 #include <stdexcept>
 
 namespace engine {
-namespace {
-
-void checkIndex(int index, int last) {
-    if (index < 0 || index > last)
-        throw std::out_of_range("Invalid child index");
-}
-
-}  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const DisplayObjectPtr& child : _children)
@@ -24,7 +18,7 @@ void DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 }
 
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
-    checkIndex(index, numChildren());
+    checkChildIndex(index, numChildren());
     if (!child)
         throw std::invalid_argument("The child is missing");
     if (child->_parent == this)
@@ -49,7 +43,7 @@ void DisplayObjectContainer::removeChild(DisplayObject& child) {
 }
 
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
-    checkIndex(index, numChildren() - 1);
+    checkChildIndex(index, numChildren() - 1);
     DisplayObjectPtr child = std::move(_children[index]);
     _children.erase(_children.begin() + index);
     child->_parent = nullptr;

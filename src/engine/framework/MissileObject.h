@@ -11,8 +11,6 @@ public:
     /// `speed` in pixels per second, `angle` in degrees clockwise from the x axis.
     MissileObject(std::string name, const Placement& placement, double speed, double angle);
 
-    bool hasExploded() const { return _exploded; }
-
     /// With the last object touched, or null.
     Signal<MissileObject&, PhysicsObject*> exploded;
 

@@ -16,7 +16,6 @@ public:
     /// Particles that are out live on, unless they are cleared.
     void stop(bool clearParticles = false);
     void advanceTime(double seconds);
-    bool isEmitting() const { return _emitting; }
     int numParticles() const { return static_cast<int>(_particles.size()); }
 
     void render(Batcher& batcher, const DrawState& state) override;

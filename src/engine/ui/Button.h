@@ -26,7 +26,6 @@ public:
     /// A smaller button takes touches around itself.
     void setMinTouchSize(Size size) { _minTouchSize = size; }
 
-    bool isEnabled() const { return _enabled; }
     void setEnabled(bool enabled);
     bool isDown() const { return _down; }
 

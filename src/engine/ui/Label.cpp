@@ -31,12 +31,6 @@ void Label::shareFormat(std::shared_ptr<const TextFormat> format) {
     invalidate();
 }
 
-void Label::setAlignment(HAlign hAlign, VAlign vAlign) {
-    _hAlign = hAlign;
-    _vAlign = vAlign;
-    invalidate();
-}
-
 Size Label::measureContent() {
     const Length limit = fixedWidth() ? fixedWidth() : placement().maxWidth;
     return TextField::measureText(text(), format(), limit.value_or(std::numeric_limits<double>::max()));

@@ -19,7 +19,6 @@ public:
     void setFormat(const TextFormat& format) { shareFormat(std::make_shared<TextFormat>(format)); }
     /// A colour that is changed in `format` later shows in every label that shares it.
     void shareFormat(std::shared_ptr<const TextFormat> format);
-    void setAlignment(HAlign hAlign, VAlign vAlign);
 
     void render(Batcher& batcher, const DrawState& state) override;
 

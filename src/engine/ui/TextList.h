@@ -13,8 +13,6 @@ public:
 
     /// Clears the selection.
     void setLabels(std::vector<std::string> labels);
-    /// -1 for none.
-    int selectedIndex() const { return _selectedIndex; }
 
     /// With the new index. A tap on the row that is selected changes nothing.
     Signal<int> selectionChanged;

@@ -1,25 +1,17 @@
 #include "game/core/FastSprite.h"
 
-#include <stdexcept>
+#include "engine/display/ChildIndex.h"
 
 using namespace engine;
 
 namespace game {
-namespace {
-
-void checkIndex(int index, int last) {
-    if (index < 0 || index > last)
-        throw std::out_of_range("Invalid child index");
-}
-
-}  // namespace
 
 void FastSprite::addChild(DisplayObjectPtr child) {
     addChildAt(std::move(child), numChildren());
 }
 
 void FastSprite::addChildAt(DisplayObjectPtr child, int index) {
-    checkIndex(index, numChildren());
+    checkChildIndex(index, numChildren());
     if (child->parent() == this)
         return setChildIndex(*child, index);
     child->removeFromParent();
@@ -34,7 +26,7 @@ void FastSprite::removeChild(DisplayObject& child) {
 }
 
 DisplayObjectPtr FastSprite::removeChildAt(int index) {
-    checkIndex(index, numChildren() - 1);
+    checkChildIndex(index, numChildren() - 1);
     DisplayObjectPtr child = std::move(childList()[index]);
     childList().erase(childList().begin() + index);
     setParent(*child, nullptr);
