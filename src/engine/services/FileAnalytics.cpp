@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 
 namespace engine {
@@ -21,9 +22,20 @@ void writeText(const fs::path& file, std::string_view text, std::ios::openmode m
         throw FileError(file.string() + " cannot be written");
 }
 
+Json toJson(const std::string& text) {
+    return text;
+}
+
+/// A count reads 3, not 3.0.
+Json toJson(double number) {
+    const bool whole = std::trunc(number) == number && std::abs(number) < 1e15;
+    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
+}
+
 }  // namespace
 
-FileAnalytics::FileAnalytics(fs::path file, std::uintmax_t maxBytes) : _file(std::move(file)), _maxBytes(maxBytes) {}
+FileAnalytics::FileAnalytics(fs::path file, std::uintmax_t maxBytes)
+    : _file(std::move(file)), _maxBytes(maxBytes) {}
 
 void FileAnalytics::startSession() {
     const bool continued = _stoppedAt && Runtime::get().now() - *_stoppedAt <= _settings.continueSessionTime;
@@ -38,7 +50,7 @@ void FileAnalytics::stopSession() {
 void FileAnalytics::logEvent(std::string_view name, const Properties& properties) {
     Json values = Json::object();
     for (const Property& property : properties)
-        std::visit([&](const auto& value) { values[property.name] = value; }, property.value);
+        std::visit([&](const auto& value) { values[property.name] = toJson(value); }, property.value);
     write("event", {{"name", name}, {"properties", values}});
 }
 
@@ -47,7 +59,7 @@ void FileAnalytics::logError(std::string_view name, std::string_view message) {
 }
 
 void FileAnalytics::write(std::string_view type, const Json& fields) {
-    Json entry = {{"time", std::floor(Runtime::get().now())}, {"type", type}};
+    Json entry = {{"time", toJson(std::floor(Runtime::get().now()))}, {"type", type}};
     entry.update(fields);
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (_settings.logging)

@@ -45,7 +45,7 @@ protected:
     /// For a way out that takes time, such as an ad or a load.
     void handOver() { _handedOver = true; }
 
-    /// Calls `closed` once the pop-up now on top has gone, however it closes.
+    /// Calls `closed` once the pop-up now on top has gone, however it closes; at once when none is open.
     void whenPopUpCloses(Action closed);
 
 private:

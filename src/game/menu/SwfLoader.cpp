@@ -78,8 +78,11 @@ void SwfLoader::setMargin(double& margin, double value) {
 }
 
 void SwfLoader::commit() {
-    if (_lastURL == _source || !onStage())
-        return;
+    if (_lastURL != _source && onStage())
+        commitData();
+}
+
+void SwfLoader::commitData() {
     _lastURL = _source;
     _loader.cancel();
     if (_source.empty()) {

@@ -94,6 +94,8 @@ protected:
     std::optional<engine::Rect> _clipRect;
 
 private:
+    /// Starts the load of a new source.
+    void commitData();
     void onLoadFailed(const std::string& error);
     void dropMovie();
     void placeMovie();

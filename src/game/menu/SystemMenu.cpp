@@ -45,7 +45,7 @@ void SystemMenu::initialize() {
     panel->place<Label>(
         {.style = GameTheme::LABLE_LARGE_FONT, .width = 460, .height = 84, .left = 20, .top = 10},
         _headerText, HAlign::Center, VAlign::Center);
-    panel->place<Label>({.width = 440, .height = 124, .left = 30, .centerY = 0}, _infoText, HAlign::Center,
+    panel->place<Label>({.width = 440, .height = 260, .left = 30, .centerY = 0}, _infoText, HAlign::Center,
                         VAlign::Center);
 
     const auto row =

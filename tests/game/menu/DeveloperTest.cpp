@@ -79,9 +79,12 @@ TEST_F(Developer, TheMenuGivesTheMapBackAndOutlivesIt) {
     EXPECT_EQ(moviesShown(), 1);
 
     run("click DEV\nclick open garage\nwait 5");
+    EXPECT_EQ(moviesShown(), 0) << "the garage would cover the menu";
     CheatMenu::show();
     select(0, "complete first 5 levels");
-    run("click close\nclick TO MAP\nuntil screen=main 1\nwait 5");
+    run("click close");
+    EXPECT_EQ(moviesShown(), 1);
+    run("click TO MAP\nuntil screen=main 1\nwait 5");
     EXPECT_EQ(moviesShown(), 1);
 }
 

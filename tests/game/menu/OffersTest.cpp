@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "game/core/Campaign.h"
 
 using namespace engine;
 using namespace game;
@@ -41,14 +42,28 @@ TEST_F(Offers, LivesComeByVideoAndByWaitingAndThePopUpClosesWhenTheyAreFull) {
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
+TEST_F(Offers, FullLivesLeaveThePopUpOpenUntilItsRequestHasEnded) {
+    launch();
+    PlayerData::get().setLives(0);
+    run("wait 31\nclick GET LIVES\nwait 3");
+    run("network down\nclick FREE\nclock 4000\nwait 300");
+    EXPECT_EQ(moviesShown(), 0) << "the map would cover the box";
+    run("click CANCEL\nwait 65");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_TRUE(shows("5/5"));
+    EXPECT_EQ(moviesShown(), 1);
+}
+
 TEST_F(Offers, AGateOpensByExactlyItsStarsOrByVideo) {
     launch();
-    PlayerData::get().setStars(10);
+    const auto gateAt = [](int index) { return *Campaign::get().getAllLevels()[index].starsrequired; };
+    PlayerData::get().setStars(gateAt(5));
     openMapAt(5);
     run("click UNLOCK\nuntil screen=unlock 1\nwait 3\nclick UNLOCK\nuntil screen=main 1");
     openMapAt(10);
     run("click UNLOCK\nuntil screen=unlock 1\nwait 3");
-    EXPECT_THAT(game->snapshot().texts, IsSupersetOf({"10", "/", "22"}));
+    EXPECT_THAT(game->snapshot().texts,
+                IsSupersetOf({std::to_string(gateAt(5)), std::to_string(gateAt(10))}));
     run(WATCH_VIDEO);
     EXPECT_EQ(playtest::currentScreen(), "main");
     EXPECT_THAT(events("Unlock_Campaign_levels_06"), ElementsAre(R"({"Way":"Stars"})"));
@@ -98,8 +113,8 @@ TEST_F(Offers, TheFourthEnergyComesForNutsOrAVideo) {
         EXPECT_EQ(moviesShown(), 0);
     }
     EXPECT_THAT(events("Buy_Additional_Energy"),
-                ElementsAre(R"({"Restart_Count":0.0,"Way":"Applifier","level":"levels/hard.json"})",
-                            R"({"Restart_Count":0.0,"Way":"Cogs","level":"levels/hard.json"})"));
+                ElementsAre(R"({"Restart_Count":0,"Way":"Applifier","level":"levels/hard.json"})",
+                            R"({"Restart_Count":0,"Way":"Cogs","level":"levels/hard.json"})"));
 }
 
 }  // namespace

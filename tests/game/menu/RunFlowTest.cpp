@@ -41,6 +41,37 @@ TEST_F(RunFlow, AWinLightsItsStarsInTurnAndMovesTheRouteOn) {
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
+TEST_F(RunFlow, TheLastTaskEarnsOneBoxAfterWhichTheRetryGoesOn) {
+    launch();
+    PlayerData::get().tasks().insert("0103");
+    run("click START");
+    run(START_RUN);
+    run("until screen=win_menu 1000\nwait 5\nclick RETRY\nwait 5");
+    ASSERT_EQ(moviesShown(), 1) << "the stars would lie above the box";
+    tapChild("target");
+    run("wait 150");
+    tapChild("continue_button");
+    run("until state=game 200\nuntil screen=win_menu 1000\nwait 5\nclick TO MAP\nuntil screen=main 1");
+    EXPECT_THAT(events("Restart campaign levels/levels_01.json"),
+                ElementsAre(R"({"Count":2,"Retry":"yes","Stars":3})"));
+}
+
+TEST_F(RunFlow, AFreeRunResumesFromItsOverlayAndGivingUpCostsALife) {
+    launch();
+    PlayerData::get().setUnlockFreerun(true);
+    PlayerData::get().setScores(98765);
+    run("click FREE RUN\nuntil state=game 200\nwait 30\nkey back\nwait 30");
+    EXPECT_TRUE(shows("98765"));
+    run("click RESUME");
+    EXPECT_TRUE(Main::getInst().playing);
+    EXPECT_FALSE(shows("RESUME"));
+    run("wait 30\nkey back\nwait 30\nclick GIVE UP\nuntil screen=run_result 60\nwait 4");
+    EXPECT_TRUE(shows("4/5"));
+    EXPECT_THAT(events("Give up"), ElementsAre(R"({"Place":"free run"})"));
+    run("click RETRY\nuntil state=game 200");
+    EXPECT_THAT(events("Start free run"), SizeIs(1));
+}
+
 TEST_F(RunFlow, ALossCostsALifeAndTheRetryIsReported) {
     launch();
     tapChild("current");

@@ -26,7 +26,7 @@ protected:
     static std::map<std::string, int> tally() {
         std::map<std::string, int> counts;
         for (int i = 0; i < 1000; ++i)
-            ++counts[Prize::draw()];
+            ++counts[Prize::calcPrize()];
         return counts;
     }
 };
@@ -84,11 +84,11 @@ TEST_F(Shop, TheDrawFollowsTheWeightsAndLeavesOutWhatThePlayerHasEnoughOf) {
 
     TokenItems::get().setCount("blueboot", 18);
     for (const bool complete : {false, true}) {
-        Prize::table().at("blueboot").grant();
+        Prize::prizeApplier().at("blueboot").grant();
         EXPECT_EQ(Params::blinkGarage(), complete);
     }
     for (int trophy = 0; trophy < 7; ++trophy)
-        Prize::table().at(Prize::draw()).grant();
+        Prize::prizeApplier().at(Prize::calcPrize()).grant();
     EXPECT_THAT(PlayerData::get().trophy(), SizeIs(7));
     EXPECT_THAT(tally(), ElementsAre(Pair("", 1000)));
 }
@@ -97,7 +97,7 @@ TEST_F(Shop, EveryPrizeHasItsTextsAndItsPicture) {
     launch();
     enterWith(200);
     run(BUY_CHEST);
-    for (const auto& [key, prize] : Prize::table()) {
+    for (const auto& [key, prize] : Prize::prizeApplier()) {
         EXPECT_TRUE(movie().child("target")->frameOf(key)) << key;
         EXPECT_THAT(prize.name + prize.descr, Not(HasSubstr("["))) << key;
     }

@@ -28,6 +28,9 @@ void SelectHeroMenu::show(Action back) {
 
 void SelectHeroMenu::initialize() {
     _infoArea = SwfLoader::placeIn<SelectHeroInfo>(holder(), {.centerX = 0, .centerY = 0});
+    // The developer menu stays open when it leads here.
+    _infoArea->hide();
+    whenPopUpCloses([this] { _infoArea->show(); });
     addButton(Slot::Left, "to_map", [this] { toMap(); });
     addButton(Slot::Right, "trophy", [this] { toTrophies(); });
 }

@@ -118,10 +118,8 @@ void MainMenu::showUnlock() {
 void MainMenu::showRegeneration() {
     if (const auto map = current()) {
         map->showPanel(false);
-        RegenerationMenu::show([link = std::weak_ptr(map)] {
-            if (const auto screen = link.lock())
-                screen->showFlash();
-        });
+        RegenerationMenu::show({});
+        map->whenPopUpCloses([&screen = *map] { screen.showFlash(); });
     }
 }
 
@@ -179,14 +177,14 @@ void MainMenu::addButtons() {
     const bool freeRunOpen = PlayerData::get().unlockFreerun();
 
     _garageButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 20}, "garage",
-                              [this] { onGarage(); });
+                              [this] { onGaragePressed(); });
     _shopButton = addButton({.style = GameTheme::BUTTON_MIDDLE, .width = width, .left = 32 + width}, "shop",
                             afterLoad([this] { onShop(); }));
     _freeRunButton =
         addButton({.style = freeRunOpen ? GameTheme::BUTTON_MIDDLE : GameTheme::RED_MIDDLE_BUTTON,
                    .width = 205,
                    .right = 301},
-                  "free_run", afterLoad([this] { onFreeRun(); }));
+                  "free_run", afterLoad([this] { freerun(); }));
     _freeRunButton->setGlowColor(freeRunOpen ? GlowText::DEFAULT_GLOW : GameTheme::RED_TEXT_COLOR);
     _startButton = addButton({.style = GameTheme::FORWARD_BUTTON, .width = 269, .right = 20}, startTextKey(),
                              afterLoad(&playCurrentLevel));
@@ -224,7 +222,7 @@ void MainMenu::askForRating() {
     whenPopUpCloses([this] { showPanel(true); });
 }
 
-void MainMenu::onFreeRun() {
+void MainMenu::freerun() {
     if (!PlayerData::get().unlockFreerun()) {
         leave();
         UnlockLevelMenu::show(FREERUN);
@@ -242,7 +240,7 @@ void MainMenu::onShop() {
     ShopMenu::show(&MainMenu::show);
 }
 
-void MainMenu::onGarage() {
+void MainMenu::onGaragePressed() {
     Params::setBlinkGarage(false);
     leave();
     SelectHeroMenu::show(&MainMenu::show);

@@ -44,9 +44,9 @@ private:
     void addButtons();
     void onMapLoaded();
     void askForRating();
-    void onFreeRun();
+    void freerun();
     void onShop();
-    void onGarage();
+    void onGaragePressed();
     void leave();
 
     void advanceTime(double seconds);

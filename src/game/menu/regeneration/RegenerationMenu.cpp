@@ -24,7 +24,8 @@ constexpr double LONGEST_WAIT = 999 * 60;
 unsigned secondsToNextLife() {
     const double progress = PlayerData::get().progressRegenerationLives();
     const double speed = Params::get()["hero"].number("liveRestoreSpeedPerSec");
-    return static_cast<unsigned>(std::clamp((1 - (progress - std::floor(progress))) / speed, 0.0, LONGEST_WAIT));
+    return static_cast<unsigned>(
+        std::clamp((1 - (progress - std::floor(progress))) / speed, 0.0, LONGEST_WAIT));
 }
 
 void grantLives() {
@@ -74,7 +75,8 @@ bool RegenerationMenu::closeSoonIfFull() {
     if (!_delayCloseTimer.active()) {
         handOver();
         bar().visible = false;
-        _delayCloseTimer = Runtime::get().timers().after(CLOSE_DELAY_MS, [this] { close(); });
+        // Not while a request runs: the movie of the screen below would come back over its box.
+        _delayCloseTimer = Runtime::get().timers().every(CLOSE_DELAY_MS, unlessLocked([this] { close(); }));
     }
     return true;
 }

@@ -62,9 +62,13 @@ std::string nutsDescription(int count) {
     return text;
 }
 
-bool isDrawable(const std::string& key) {
-    if (Params::get()["tokenlist"].has(key))
-        return tokensMissing(key) > 0;
+/// False for a token that its hero has enough of.
+bool checkToken(const std::string& key) {
+    return !Params::get()["tokenlist"].has(key) || tokensMissing(key) > 0;
+}
+
+/// False for a trophy once all are owned.
+bool checkCollectible(const std::string& key) {
     return key != COLLECTIBLE || !std::ranges::all_of(trophies(), isOwned);
 }
 
@@ -80,11 +84,12 @@ std::string chooseCollectible() {
 
 }  // namespace
 
-std::map<std::string, Prize> Prize::table() {
+std::map<std::string, Prize> Prize::prizeApplier() {
     std::map<std::string, Prize> prizes;
     for (const char* id : {FreeRunBusterBar::HEATSTART, FreeRunBusterBar::MULTISCORE}) {
         const Record booster = BoosterManager::get().getBoosterByType(id);
-        prizes[id] = {[id] { ShopMenu::freerunApply(id); }, booster.text("name", ""), booster.text("box_descr", "")};
+        prizes[id] = {[id] { ShopMenu::freerunApply(id); }, booster.text("name", ""),
+                      booster.text("box_descr", "")};
     }
     const Record packs = Params::get()["chest"]["cogs_count"];
     for (const auto& pack : packs.members()) {
@@ -92,7 +97,8 @@ std::map<std::string, Prize> Prize::table() {
         prizes[pack.key] = {[count] { addNuts(count); }, Local::get(pack.key), nutsDescription(count)};
     }
     for (const auto& token : Params::get()["tokenlist"].members())
-        prizes[token.key] = {[key = token.key] { addToken(key); }, Local::get(token.key), Local::get(token.value.text("descr"))};
+        prizes[token.key] = {[key = token.key] { addToken(key); }, Local::get(token.key),
+                             Local::get(token.value.text("descr"))};
     for (const Record trophy : trophies()) {
         const std::string& key = trophy.text("name");
         prizes[key] = {[key] { addTrophy(key); }, Local::get(key), Local::get(trophy.text("descr"))};
@@ -100,12 +106,13 @@ std::map<std::string, Prize> Prize::table() {
     return prizes;
 }
 
-std::string Prize::draw() {
+std::string Prize::calcPrize() {
     const Record weights = Params::get()["chest"]["probability"];
     std::map<std::size_t, std::string> keysByEnd;  // the weights, laid end to end
     std::size_t total = 0;
     for (const auto& entry : weights.members())
-        if (const int weight = weights.integer(entry.key); weight > 0 && isDrawable(entry.key))
+        if (const int weight = weights.integer(entry.key);
+            weight > 0 && checkToken(entry.key) && checkCollectible(entry.key))
             keysByEnd[total += static_cast<std::size_t>(weight)] = entry.key;
     if (total == 0)
         return {};

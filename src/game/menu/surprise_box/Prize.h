@@ -12,10 +12,10 @@ struct Prize {
     static constexpr const char* FALLBACK = "small_nuts";
 
     /// All of them, by key: free-run boosters, packs of nuts, hero tokens and trophies.
-    static std::map<std::string, Prize> table();
+    static std::map<std::string, Prize> prizeApplier();
     /// Draws a key by the weights of the parameters, among what the player can still use. Empty when there
     /// is nothing of the kind.
-    static std::string draw();
+    static std::string calcPrize();
 
     std::function<void()> grant;  ///< saves the profile
     std::string name;

@@ -25,7 +25,7 @@ void SurpriseBox::show(Callback closed) {
 void SurpriseBox::surpriseBoxTest() {
     std::map<std::string, int> tally;
     for (int i = 0; i < TEST_DRAWS; ++i)
-        ++tally[Prize::draw()];
+        ++tally[Prize::calcPrize()];
     std::string text;
     for (int listed = 0; const auto& [key, count] : tally)
         text += key + " : " + std::to_string(count) + (++listed % 2 == 0 ? "; \n" : "; ");
@@ -33,8 +33,8 @@ void SurpriseBox::surpriseBoxTest() {
 }
 
 void SurpriseBox::initialize() {
-    const std::map<std::string, Prize> prizes = Prize::table();
-    std::string key = Prize::draw();
+    const std::map<std::string, Prize> prizes = Prize::prizeApplier();
+    std::string key = Prize::calcPrize();
     if (!prizes.contains(key))
         key = Prize::FALLBACK;
     const Prize& prize = prizes.at(key);

@@ -13,6 +13,7 @@
 #include "game/core/TaskManager.h"
 #include "game/menu/GameTheme.h"
 #include "game/menu/components/GlowText.h"
+#include "game/menu/components/ListFrame.h"
 #include "game/menu/tasks/CompleteTaskStar.h"
 
 using namespace engine;
@@ -25,13 +26,6 @@ constexpr Size ROW_SIZE{650, 108};
 constexpr double TEXT_SIZE = 32;
 /// Of the star or the progress box, from the row's centre.
 constexpr double RESULT_X = 254;
-
-const char* rowStyle(int index, std::size_t count) {
-    if (index == 0)
-        return GameTheme::SCROLL_ITEM_TOP;
-    return index + 1 == static_cast<int>(count) ? GameTheme::SCROLL_ITEM_BOTTOM
-                                                : GameTheme::SCROLL_ITEM_MIDDLE;
-}
 
 }  // namespace
 
@@ -70,6 +64,10 @@ void TaskList::showStars(bool shown) {
 
 void TaskList::initialize() {
     setColumnLayout({.gap = -2});
+    createList();
+}
+
+void TaskList::createList() {
     int index = 0;
     for (const Row& row : rows())
         addRow(row, index++);
@@ -78,8 +76,9 @@ void TaskList::initialize() {
 }
 
 void TaskList::addRow(const Row& row, int index) {
-    const auto plate = place<Container>(
-        {.style = rowStyle(index, rows().size()), .width = ROW_SIZE.width, .height = ROW_SIZE.height});
+    const auto plate = place<Container>({.style = listFrameStyle(index, static_cast<int>(rows().size())),
+                                         .width = ROW_SIZE.width,
+                                         .height = ROW_SIZE.height});
     plate->place<Picture>({.width = 80, .height = 80, .left = 20, .centerY = 0},
                           Campaign::get().getTaskIcon(index));
     plate->place<Picture>({.maxWidth = 404, .left = 112, .centerY = 0},

@@ -30,6 +30,7 @@ private:
     struct Row;
     static std::vector<Row>& rows();
 
+    void createList();
     void addRow(const Row& row, int index);
     void addStar(Container& plate, const Row& row);
     void addProgress(Container& plate, const TaskState& state) const;
