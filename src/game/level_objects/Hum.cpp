@@ -11,14 +11,16 @@ using namespace engine;
 namespace {
 
 struct HumVoices {
-    int electroTraps = 0;
-    int movingTraps = 0;
+    int countElectroTrapOnScreen = 0;
+    int countMovingTrapOnScreen = 0;
 };
 
 }  // namespace
 
 Hum::Hum(Kind kind)
-    : _kind(kind), _voices(kind == Kind::ElectroTrap ? Singletons::get<HumVoices>().electroTraps : Singletons::get<HumVoices>().movingTraps) {}
+    : _kind(kind),
+      _voices(kind == Kind::ElectroTrap ? Singletons::get<HumVoices>().countElectroTrapOnScreen
+                                        : Singletons::get<HumVoices>().countMovingTrapOnScreen) {}
 
 void Hum::update(double x, double width) {
     if (_counted || GameState::current().camera().position().x + Stage::get().stageWidth() - width <= x)

@@ -229,8 +229,8 @@ void Hero::endJump() {
 }
 
 void Hero::updateBoosters(double seconds) {
-    if (IBooster* booster = BoosterManager::get().getActiveBooster())
-        booster->update(seconds);
+    if (const BoosterManager& boosters = BoosterManager::get(); boosters.isActiveBooster())
+        boosters.getActiveBooster()->update(seconds);
     if (_heatStart)
         _heatStart->update(seconds);
     auto* plane = active<Plane>();

@@ -36,41 +36,55 @@ class Unpacker {
 public:
     explicit Unpacker(std::string_view levelName) : _levelName(levelName) {}
 
-    /// An entry that cannot be read is logged and left out.
     void add(Record descriptor) {
-        try {
+        orSkip(descriptor, [&] {
             if (descriptor["type"].toText() == "macro")
                 addMacro(descriptor);
             else
                 addObject(std::make_shared<Json>(*descriptor.json()));
-        } catch (const DataError& error) {
-            logger.error("{0}: skipped the entry {1}: {2}", _levelName, descriptor.toText(), error.what());
-        }
+        });
     }
 
     std::vector<Entry> entries;
 
 private:
+    /// An entry that cannot be read is logged and left out.
+    template <class Reader>
+    void orSkip(Record descriptor, Reader read) const {
+        try {
+            read();
+        } catch (const DataError& error) {
+            logger.error("{0}: skipped the entry {1}: {2}", _levelName, descriptor.toText(), error.what());
+        }
+    }
+
     void addMacro(Record anchor) {
         const Record macro = Macro::get().getMacroByName(anchor.text("macroId"));
         if (!macro)
             throw DataError("there is no such macro");
-        for (const Record member : macro["objects"].items()) {
-            const double x = anchor.number("x") + member.number("x") / CELL;
-            const double y = anchor.number("y") - member.number("y") / CELL;
-            const auto copy = std::make_shared<Json>(*member.json());
-            (*copy)["x"] = x;
-            (*copy)["y"] = y;
-            addObject(copy);
-        }
+        const Point origin{anchor.number("x"), anchor.number("y")};
+        for (const Record member : macro["objects"].items())
+            orSkip(member, [&] { addMember(member, origin); });
     }
 
+    void addMember(Record member, Point origin) {
+        const Point place{origin.x + member.number("x") / CELL, origin.y - member.number("y") / CELL};
+        const auto copy = std::make_shared<Json>(*member.json());
+        (*copy)["x"] = place.x;
+        (*copy)["y"] = place.y;
+        addObject(copy);
+    }
+
+    /// A type that is missing or unknown is left to the factory.
     void addObject(JsonDocument json) {
         const Record descriptor = *json;
-        const std::string& type = descriptor.text("type");
+        const std::string type = descriptor.text("type", "");
         const Record preset = findPreset(descriptor);
         if (!preset && Presets::presets().getAllPresets().has(type))
-            throw DataError("there is no such preset");
+            throw DataError("missing preset " + descriptor.text("preset", Common::DEFAULT_PRESET_NAME) +
+                            " for object type " + type);
+        if (!descriptor.has("x"))
+            throw DataError("Object is missing parameter x");
         const double x = descriptor.number("x");
         const double y = descriptor.number("y", preset.number("y", 0));
         entries.push_back({std::move(json), x, y, descriptor.number("width", 0)});

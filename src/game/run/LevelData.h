@@ -15,7 +15,7 @@ namespace game {
 class LevelData {
 public:
     struct Entry {
-        std::string_view type() const { return engine::Record(*record).text("type"); }
+        std::string type() const { return engine::Record(*record).text("type", ""); }
 
         JsonDocument record;
         double x = 0;      ///< of the left edge, in cells

@@ -9,6 +9,7 @@
 #include "game/menu/pause/PauseFreeRun.h"
 #include "game/run/GameState.h"
 #include "game/run/RunEnding.h"
+#include "game/run/hud/RunHud.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RunPause::open() {
     logger.info("pause pressed");
     engine.playing = false;
     if (_state.isFreeRun()) {
+        _state.hud().updateProgress(0);  // the score bar is a frame behind what the overlay shows
         _freeRunPausePopup = std::make_shared<PauseFreeRun>();
         _freeRunPausePopup->show(true);
     } else {

@@ -1,3 +1,4 @@
+#include "engine/display/Image.h"
 #include "game/run/BoosterManager.h"
 #include "game/run/FreeRunLevel.h"
 #include "game/run/RunFixture.h"
@@ -11,7 +12,9 @@ namespace {
 struct Boosters : RunFixture {
     static BoosterManager& boosters() { return BoosterManager::get(); }
     double tuning(const char* type, const char* key) { return params["boosters"][type][key]; }
-    double lifetime(const char* type, const char* grade = "1") { return params["boosters"][type]["lifetime"][grade]["value"]; }
+    double lifetime(const char* type, const char* grade = "1") {
+        return params["boosters"][type]["lifetime"][grade]["value"];
+    }
     void hold(int frames) { game->run("press 1 100 300\nwait " + std::to_string(frames)); }
 
     void startFreeRunWithStock() {
@@ -26,8 +29,9 @@ struct Boosters : RunFixture {
 TEST_F(Boosters, EachStartsByItsKeyLastsByItsGradeAndLeavesTheHeroAsItWas) {
     app.write("developer", "");
     startRun();
-    const std::pair<const char*, char> keys[] = {{"gatling", 'g'}, {"plane", 'p'}, {"jetpack", 'j'}, {"nitro", 'n'},
-                                                 {"double_gear", 'd'}, {"magnet", 'm'}, {"shield", 's'}};
+    const std::pair<const char*, char> keys[] = {{"gatling", 'g'}, {"plane", 'p'},       {"jetpack", 'j'},
+                                                 {"nitro", 'n'},   {"double_gear", 'd'}, {"magnet", 'm'},
+                                                 {"shield", 's'}};
     for (const auto& [type, letter] : keys) {
         SCOPED_TRACE(type);
         profile().boosters()[type] = 2;
@@ -68,6 +72,17 @@ TEST_F(Boosters, AShieldTakesAHitAndAnyOtherIsLostToOne) {
         EXPECT_FALSE(boosters().isActiveBooster());
         EXPECT_EQ(hero().energy(), energy);
     }
+}
+
+TEST_F(Boosters, TheGunThatTheGatlingReplacedDuringABlinkComesBackClean) {
+    startRun();
+    const auto gun = std::dynamic_pointer_cast<Image>(hero().getArmature().getBone("gun")->display());
+    hero().makeInvincible(1);
+    game->step(5);
+    ASSERT_NE(gun->color, WHITE);
+    boosters().boosterStart("gatling");
+    ASSERT_TRUE(until([] { return !boosters().isActiveBooster(); }));
+    EXPECT_EQ(gun->color, WHITE);
 }
 
 TEST_F(Boosters, TheMagnetPullsNutsAlone) {

@@ -1,5 +1,6 @@
 #include "engine/display/Stage.h"
 #include "game/core/localization/Local.h"
+#include "game/run/FreeRunLevel.h"
 #include "game/run/RunFixture.h"
 
 using namespace engine;
@@ -127,7 +128,11 @@ TEST_F(Ending, TheFreeRunPausesResumesAndGivesUp) {
     EXPECT_EQ(hero().x(), x);
     game->run("key back\nwait 5");
     EXPECT_GT(hero().x(), x);
-    game->run("key back\nclick GIVE UP\nuntil screen=run_result 10");
+    const auto& course = dynamic_cast<FreeRunLevel&>(run().getLevel());
+    ASSERT_TRUE(until([&, before = course.getTotalScores()] { return course.getTotalScores() > before; }));
+    game->key(Key::Back);
+    EXPECT_THAT(game->snapshot().texts, Contains(std::to_string(course.getTotalScores())).Times(2));
+    game->run("click GIVE UP\nuntil screen=run_result 10");
     EXPECT_EQ(profile().lives(), 4U);
     EXPECT_EQ(Stage::get().numChildren(), 1);
 }

@@ -25,7 +25,8 @@ struct Levels : RunFixture {
 };
 
 TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
-    params["macro"]["one"] = parseJson(R"({"objects": [{"type": "coin", "x": 120, "y": 60}]})");
+    params["macro"]["one"] =
+        parseJson(R"({"objects": [{"type": "coin", "y": 0}, {"type": "coin", "x": 120, "y": 60}]})");
     params["presets"]["box"]["ring"] = params["presets"]["box"]["default"];
     params["presets"]["box"]["ring"]["ondestroy"] = {{"type", "box"}, {"preset", "ring"}};
     launch();
@@ -34,13 +35,15 @@ TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
         {"type": "macro", "macroId": "one", "x": 10, "y": 5}, {"type": "accelerating_section", "x": 14},
         {"type": "box", "x": 15, "y": 2}, {"type": "box", "preset": "ring", "x": 16, "y": 2},
         {"type": "macro", "macroId": "none", "x": 1, "y": 1}, {"type": "coin", "preset": "none", "x": 1, "y": 1},
-        {"type": "coin", "x": "1", "y": 1}, 7)");
-    expectedErrors = 4;
+        {"type": "coin", "x": "1", "y": 1}, 7, null)");
+    expectedErrors = 6;
+    EXPECT_THAT(game->errors(), Contains(HasSubstr("missing preset none for object type coin")));
 
     std::vector<std::pair<double, int>> order;
     for (const LevelData::Entry& entry : level.entries)
         order.emplace_back(entry.x, entry.z);
-    EXPECT_THAT(order, ElementsAre(Pair(3, 1003), Pair(12, 4), Pair(14, 0), Pair(15, 2), Pair(16, 1), Pair(30.5, 6), Pair(40, 5)));
+    EXPECT_THAT(order, ElementsAre(Pair(3, 1003), Pair(12, 4), Pair(14, 0), Pair(15, 2), Pair(16, 1),
+                                   Pair(30.5, 6), Pair(40, 5)));
     EXPECT_EQ(level.entries[1].y, 4);
     EXPECT_EQ(level.length, 1830);
     EXPECT_EQ(level.startY, 0);
@@ -85,11 +88,14 @@ TEST_F(Levels, ATutorialHidesTheHudUntilAPressAfterItsLock) {
 
 TEST_F(Levels, ModulesComeBandByBandWithSectionsBetween) {
     launch();
-    const Json structure = parseJson(R"({"unlock": 1, "structure": {"start": 2, "easy": 3, "medium": 2, "hard": 5, "section": [5, 12, 16]}})");
+    const Json structure = parseJson(
+        R"({"unlock": 1, "structure": {"start": 2, "easy": 3, "medium": 2, "hard": 5, "section": [5, 12, 16]}})");
     Json modules;
     for (const std::string name : {"start", "easy", "Easy", "medium", "hard", "section"})
-        modules[name == "Easy" ? "easy2" : name] = {{"params", Json::object()}, {"background", name.substr(0, name == "section" ? 0 : 1)},
-                         {"objects", parseJson(R"([{"type": "exit", "x": 40, "y": 12}])")}};
+        modules[name == "Easy" ? "easy2" : name] = {
+            {"params", Json::object()},
+            {"background", name.substr(0, name == "section" ? 0 : 1)},
+            {"objects", parseJson(R"([{"type": "exit", "x": 40, "y": 12}])")}};
     FreeRunParams sequence(structure, modules);
     std::string drawn = sequence.getStartModule().background;
     for (int i = 0; i < 21; ++i) {
@@ -103,7 +109,8 @@ TEST_F(Levels, ModulesComeBandByBandWithSectionsBetween) {
 TEST_F(Levels, AModuleSwitchCannotBeSeenAndASectionChangesTheBackground) {
     for (auto& [name, module] : params["freerun"].items())
         if (!name.starts_with("start") && !name.starts_with("section"))
-            module["objects"] = parseJson(R"([{"type": "mtrap", "x": 19, "y": 8.5, "time": 0, "delay": 0}, {"type": "exit", "x": 40, "y": 12}])");
+            module["objects"] = parseJson(
+                R"([{"type": "mtrap", "x": 19, "y": 8.5, "time": 0, "delay": 0}, {"type": "exit", "x": 40, "y": 12}])");
     launch();
     startFreeRun();
     const auto& course = dynamic_cast<FreeRunLevel&>(run().getLevel());
@@ -120,7 +127,8 @@ TEST_F(Levels, AModuleSwitchCannotBeSeenAndASectionChangesTheBackground) {
         ASSERT_LT(switches, 10);
         ASSERT_GE(course.getTotalScores(), score);
         if (!before.empty() && before[0].x > left + 100) {
-            ASSERT_NEAR(places<MovingTrap>().at(0).x - run().cameraLeft(), before[0].x - left - hero().calcSpeed() / 60, 0.1);
+            ASSERT_NEAR(places<MovingTrap>().at(0).x - run().cameraLeft(),
+                        before[0].x - left - hero().calcSpeed() / 60, 0.1);
         }
     }
     EXPECT_EQ(switches, 5);

@@ -29,7 +29,7 @@ void Gatling::onRemove(bool) {
     const Record normal = Params::get()["hero"];
     _hero.setWeapon(normal.number("fireRate"), normal.integer("maxBullets"));
     if (ArmatureBone* bone = _hero.getArmature().getBone("gun"))
-        bone->setDisplay(_ownGun);
+        _hero.look().restore(*bone, _ownGun);
 }
 
 }  // namespace game

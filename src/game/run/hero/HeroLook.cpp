@@ -79,10 +79,19 @@ void HeroLook::stand(bool standing) {
 }
 
 void HeroLook::setGrey(int level) {
-    const Color grey = static_cast<Color>(std::clamp(level, 0, 255)) * 0x010101;
+    _grey = static_cast<Color>(std::clamp(level, 0, 255)) * 0x010101;
     for (ArmatureBone& bone : _armature->bones())
-        if (auto* image = dynamic_cast<Image*>(bone.display().get()))
-            image->color = grey;
+        tint(bone);
+}
+
+void HeroLook::restore(ArmatureBone& bone, DisplayObjectPtr display) {
+    bone.setDisplay(std::move(display));
+    tint(bone);
+}
+
+void HeroLook::tint(ArmatureBone& bone) const {
+    if (auto* image = dynamic_cast<Image*>(bone.display().get()))
+        image->color = _grey;
 }
 
 void HeroLook::clear() {

@@ -36,12 +36,15 @@ public:
     void stand(bool standing);
     /// 255 leaves the pictures as they are.
     void setGrey(int level);
+    /// Gives a bone a display that was off it for a while, in the present grey.
+    void restore(engine::ArmatureBone& bone, engine::DisplayObjectPtr display);
 
     /// Takes all effects off the armature.
     void clear();
 
 private:
     void addEffects();
+    void tint(engine::ArmatureBone& bone) const;
 
     engine::ArmaturePtr _armature;
     std::map<std::string_view, std::shared_ptr<engine::Sprite>> _anchors;
@@ -49,6 +52,7 @@ private:
     std::string _walk{WALK};
     std::string _jump{JUMP};
     bool _locked = false;
+    engine::Color _grey = engine::WHITE;
     engine::Subscription _footsteps;
 };
 
