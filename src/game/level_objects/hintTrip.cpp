@@ -6,9 +6,24 @@
 #include "game/level_objects/ObjectUtils.h"
 #include "game/run/hud/PopupComboManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+/// Clear of the hero and of what he runs towards, and cut off by neither the stage's edge nor the HUD.
+Point placeAbove(Point trigger) {
+    constexpr double LIFT = 150;
+    constexpr double HALF_WIDEST_WORD = 140;
+    constexpr double TOP = 100;
+    return {std::min(trigger.x, Stage::get().stageWidth() - HALF_WIDEST_WORD),
+            std::max(trigger.y - LIFT, TOP)};
+}
+
+}  // namespace
 
 std::shared_ptr<PhysicsObject> hintTrip::create(const ObjectSource& source) {
     return std::make_shared<hintTrip>(source);
@@ -29,7 +44,7 @@ void hintTrip::handleBeginContact(const Contact& contact) {
     if (option("center"))
         praise->setPosition({Stage::get().stageWidth() / 2, Stage::get().stageHeight() / 2});
     else
-        praise->setPosition({x() - state()->camera().corner().x, y()});
+        praise->setPosition(placeAbove({x() - state()->camera().corner().x, y()}));
     PopupComboManager::getInstance().show(praise);
 }
 
