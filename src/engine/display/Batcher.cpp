@@ -18,6 +18,7 @@ bool overlap(const Rect& a, const Rect& b) {
 /// Under premultiplied blending a colour without alpha is added, so `Add` needs no call of its own.
 std::array<std::uint8_t, 4> vertexColor(Color tint, const DrawState& state) {
     const double alpha = std::min(state.alpha, 1.0);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every quad
     const auto faded = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
     return {faded(redOf(tint)), faded(greenOf(tint)), faded(blueOf(tint)),
             faded(state.blendMode == BlendMode::Add ? 0 : 255)};

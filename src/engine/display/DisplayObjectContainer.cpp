@@ -17,6 +17,7 @@ void DisplayObjectContainer::addChild(DisplayObjectPtr child) {
     addChildAt(std::move(child), numChildren());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the child alive through its handlers
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     checkChildIndex(index, numChildren());
     if (!child)

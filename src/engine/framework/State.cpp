@@ -49,6 +49,7 @@ void State::destroy() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): `initialize` may reset the caller's pointer
 void State::add(GameObjectPtr object) {
     if (object->_state)
         throw std::logic_error("the object " + object->name() + " is already in a state");

@@ -17,6 +17,7 @@ TexturePtr textureOf(const Part& part, std::span<const TextureAtlas> pages) {
 
 std::vector<TexturePtr> texturesOf(const std::vector<Part>& parts, std::span<const TextureAtlas> pages) {
     std::vector<TexturePtr> textures;
+    textures.reserve(parts.size());
     for (const Part& part : parts)
         textures.push_back(textureOf(part, pages));
     return textures;

@@ -10,6 +10,7 @@ Color mix(Color from, Color to, double share) {
     Color mixed = 0;
     for (int shift : {16, 8, 0}) {
         double channel = std::lerp(from >> shift & 0xFF, to >> shift & 0xFF, share);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is slower
         mixed |= static_cast<Color>(channel + 0.5) << shift;
     }
     return mixed;
@@ -62,7 +63,9 @@ void ParticleSystem::emitFor(double seconds) {
 
 void ParticleSystem::spawn(double age) {
     Random& random = Runtime::get().effectsRandom();
-    auto draw = [&](ParticleConfig::Spread spread) { return spread.mean + spread.variance * random.between(-1, 1); };
+    auto draw = [&](ParticleConfig::Spread spread) {
+        return spread.mean + spread.variance * random.between(-1, 1);
+    };
 
     const double angle = toRadians(draw({emitAngle, _config->angle.variance}));
     const Particle particle{
@@ -87,11 +90,13 @@ void ParticleSystem::render(Batcher& batcher, const DrawState& state) {
         if (size <= 0)
             continue;
         const double scale = size / _texture->width();
-        const Point place = particle.origin + (particle.velocity + config.gravity * (particle.age / 2)) * particle.age;
+        const Point place =
+            particle.origin + (particle.velocity + config.gravity * (particle.age / 2)) * particle.age;
         const Matrix matrix = Matrix::compose(place, {scale, scale}, particle.spin * particle.age, centre);
-        batcher.drawTexture(*_texture,
-                            state.child(matrix, std::lerp(config.startAlpha, config.endAlpha, share), BlendMode::Auto),
-                            mix(config.startColor, config.endColor, share));
+        batcher.drawTexture(
+            *_texture,
+            state.child(matrix, std::lerp(config.startAlpha, config.endAlpha, share), BlendMode::Auto),
+            mix(config.startColor, config.endColor, share));
     }
 }
 

@@ -24,8 +24,8 @@ inline Point toPixels(b2Vec2 metres) {
 }
 
 inline Body& bodyOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Body*>(
-        fixture->GetBody()->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps user data as an integer
+    return *reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
 }
 
 /// As the contact's first body sees it. `depth` receives by how many pixels the two overlap.

@@ -23,6 +23,7 @@ public:
 
     /// A decoration, which shows at its x on the screen now and scrolls from then on. Returns null if this
     /// kind of background shows none.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the view
     virtual engine::DisplayObjectPtr add(engine::DisplayObjectPtr /*view*/, double /*offset*/ = 0,
                                          bool /*floor*/ = false) {
         return nullptr;
