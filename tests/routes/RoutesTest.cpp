@@ -17,9 +17,13 @@ std::vector<Course> courses(bool levels) {
     return all;
 }
 
-std::string nameOf(const TestParamInfo<Course>& info) { return info.param.name; }
+std::string nameOf(const TestParamInfo<Course>& info) {
+    return info.param.name;
+}
 
-Verdict play(const Course& course, const Route& route, int delay = 0) { return Verdict::of(test::packageDir(), course, route, delay); }
+Verdict play(const Course& course, const Route& route, int delay = 0) {
+    return Verdict::of(test::packageDir(), course, route, delay);
+}
 
 using Levels = TestWithParam<Course>;
 using Modules = TestWithParam<Course>;
@@ -50,13 +54,15 @@ TEST_P(Levels, ForgiveBeingEarlyOrLateButNotDoingNothing) {
 }
 
 TEST_P(Levels, TheStoredScriptPlaysAsItIs) {
-    playtest::Driver game({.appFolder = test::packageDir(), .arguments = {"level=levels/" + GetParam().name + ".json"}});
+    playtest::Driver game(
+        {.appFolder = test::packageDir(), .arguments = {"level=levels/" + GetParam().name + ".json"}});
     game.run(test::storedScripts(GetParam().name).at(0));
     EXPECT_EQ(playtest::currentScreen(), "win_menu");
 }
 
 TEST_P(Modules, CanBePassedUnhurt) {
-    const Verdict verdict = play(GetParam(), Route::fromScript(test::readFile(test::routesDir() / (GetParam().name + ".txt"))));
+    const Verdict verdict =
+        play(GetParam(), Route::fromScript(test::readFile(test::routesDir() / (GetParam().name + ".txt"))));
     EXPECT_TRUE(verdict.isClean()) << verdict.describe();
     EXPECT_THAT(verdict.complaints, IsEmpty());
 }

@@ -7,7 +7,9 @@
 
 namespace test {
 
-inline std::filesystem::path routesDir() { return sourceDir() / "tests/routes"; }
+inline std::filesystem::path routesDir() {
+    return sourceDir() / "tests/routes";
+}
 
 /// The scripts for a level such as "levels_03", its main route first.
 inline std::vector<std::string> storedScripts(const std::string& level) {

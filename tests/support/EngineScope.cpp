@@ -16,7 +16,8 @@ constexpr Size STAGE_SIZE{960, 540};
 EngineScope::EngineScope(const std::filesystem::path& appFolder, std::unique_ptr<Graphics> graphics)
     : runtime(Singletons::create<Runtime>(platform, Runtime::Options{appFolder, home.path()})),
       stage(Stage::create(graphics ? std::move(graphics) : std::make_unique<NullGraphics>(STAGE_SIZE))),
-      _errors(runtime.uncaughtError.connect([this](const UncaughtError& error) { uncaught.push_back(error.message); })) {
+      _errors(runtime.uncaughtError.connect(
+          [this](const UncaughtError& error) { uncaught.push_back(error.message); })) {
     stage.setStageSize(STAGE_SIZE);
 }
 
@@ -38,7 +39,8 @@ void EngineScope::step(int frames) {
 
 void EngineScope::touch(TouchPhase phase, Point position, int id) {
     const Rect viewport = stage.viewport();
-    runtime.touched.emit({id, phase, Point{viewport.x, viewport.y} + position * (viewport.width / stage.stageWidth())});
+    runtime.touched.emit(
+        {id, phase, Point{viewport.x, viewport.y} + position * (viewport.width / stage.stageWidth())});
 }
 
 void EngineScope::tap(Point position) {

@@ -27,7 +27,8 @@ int bakeContent(const std::string& contentDir, const std::string& appDir) {
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() >= 3 && arguments[0] == "--preview") {
         auto options = bake::PreviewOptions::parse(std::span(arguments).subspan(3));
-        bake::writeFile(arguments[2], engine::asText(engine::encodePng(bake::preview(arguments[1], options))));
+        bake::writeFile(arguments[2],
+                        engine::asText(engine::encodePng(bake::preview(arguments[1], options))));
         return 0;
     }
     if (arguments.size() == 2 && !arguments[0].starts_with('-'))

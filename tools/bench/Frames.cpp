@@ -42,7 +42,8 @@ std::size_t fingerprint(const DisplayObject& object) {
 /// Addresses are used again at once, names are not.
 std::string livingObjects() {
     std::string names;
-    GameState::current().forEachObject<GameObject>([&](const GameObject& object) { names += object.name() + ' '; });
+    GameState::current().forEachObject<GameObject>(
+        [&](const GameObject& object) { names += object.name() + ' '; });
     return names;
 }
 

@@ -146,7 +146,8 @@ void Script::runLine(std::string_view line) {
     try {
         carryOut(line, _driver, _print);
     } catch (const std::exception& failure) {
-        throw PlaytestError("line " + std::to_string(_lineNumber) + " (" + std::string(line) + "): " + failure.what());
+        throw PlaytestError("line " + std::to_string(_lineNumber) + " (" + std::string(line) +
+                            "): " + failure.what());
     }
 }
 

@@ -25,7 +25,8 @@ engine::Size parseScreen(std::string_view text) {
     const auto side = [](std::string_view digits) {
         const int pixels = parseNumber<int>(digits);
         if (pixels < 1 || pixels > MAX_SCREEN_SIDE)
-            throw PlaytestError("a side of the screen has 1 to " + std::to_string(MAX_SCREEN_SIDE) + " pixels");
+            throw PlaytestError("a side of the screen has 1 to " + std::to_string(MAX_SCREEN_SIDE) +
+                                " pixels");
         return static_cast<double>(pixels);
     };
     const std::size_t cross = text.find('x');
@@ -42,7 +43,8 @@ Invocation parseArguments(std::deque<std::string> arguments) {
         arguments.pop_front();
         return argument;
     };
-    Options options{.appFolder = engine::SdlPlatform::executableFolder() / "app", .gpu = true, .workers = LOADER_THREADS};
+    Options options{
+        .appFolder = engine::SdlPlatform::executableFolder() / "app", .gpu = true, .workers = LOADER_THREADS};
     std::string word = next();
     for (; word.starts_with("--"); word = next()) {
         if (word == "--app")

@@ -25,8 +25,9 @@ AnimationPackage AnimationPackage::unpack(ByteView file) {
     for (std::size_t page = 0; page == 0 || findEntry(entries, pageEntry(page, ".xml")); ++page) {
         if (page == MAX_PAGES)
             throw DataError("the package has too many atlas pages");
-        package.pages.push_back({AtlasDescription::parseXml(asText(requireEntry(entries, pageEntry(page, ".xml")))),
-                                 requireEntry(entries, pageEntry(page, ".png"))});
+        package.pages.push_back(
+            {AtlasDescription::parseXml(asText(requireEntry(entries, pageEntry(page, ".xml")))),
+             requireEntry(entries, pageEntry(page, ".png"))});
     }
     return package;
 }

@@ -10,8 +10,8 @@ namespace {
 using std::numbers::pi;
 
 constexpr std::pair<std::string_view, Ease> EASE_NAMES[] = {
-    {"inOut", Ease::InOut},     {"in", Ease::In},         {"out", Ease::Out},
-    {"linear", Ease::Linear},   {"hold", Ease::Hold},     {"back", Ease::Back},
+    {"inOut", Ease::InOut},           {"in", Ease::In},           {"out", Ease::Out},
+    {"linear", Ease::Linear},         {"hold", Ease::Hold},       {"back", Ease::Back},
     {"anticipate", Ease::Anticipate}, {"elastic", Ease::Elastic}, {"bounce", Ease::Bounce},
     {"smooth", Ease::Smooth},
 };

@@ -43,7 +43,8 @@ Json parseDescription(std::string_view text) {
 
 std::optional<unsigned> parseColor(std::string_view text) {
     unsigned color = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.begin() + 1, text.end(), color, 16).ptr != text.end())
+    if (text.size() != 7 || text[0] != '#' ||
+        std::from_chars(text.begin() + 1, text.end(), color, 16).ptr != text.end())
         return std::nullopt;
     return color;
 }
@@ -68,7 +69,8 @@ void Field::expect(bool holds, const std::string& what) const {
         fail("must be " + what);
 }
 
-void Field::allowOnly(std::initializer_list<std::string_view> keys, std::initializer_list<std::string_view> more) const {
+void Field::allowOnly(std::initializer_list<std::string_view> keys,
+                      std::initializer_list<std::string_view> more) const {
     std::vector<std::string_view> known(keys);
     known.insert(known.end(), more);
     for (const Field& member : members()) {

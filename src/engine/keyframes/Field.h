@@ -26,7 +26,8 @@ public:
 
     [[noreturn]] void fail(const std::string& cause) const;
     /// Catches misspelt keys: fails on a member that is in neither list.
-    void allowOnly(std::initializer_list<std::string_view> keys, std::initializer_list<std::string_view> more = {}) const;
+    void allowOnly(std::initializer_list<std::string_view> keys,
+                   std::initializer_list<std::string_view> more = {}) const;
 
     Field operator[](std::string_view key) const;
     std::optional<Field> find(std::string_view key) const;

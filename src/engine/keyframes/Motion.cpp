@@ -36,7 +36,8 @@ Pose Motion::poseOf(const Node& node, double time) const {
 }
 
 bool Motion::moves() const {
-    return std::ranges::any_of(std::array{&_x, &_y, &_rotation, &_scale, &_scaleX, &_scaleY}, &Track::hasKeys);
+    return std::ranges::any_of(std::array{&_x, &_y, &_rotation, &_scale, &_scaleX, &_scaleY},
+                               &Track::hasKeys);
 }
 
 }  // namespace engine

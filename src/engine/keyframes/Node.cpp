@@ -5,7 +5,8 @@
 namespace engine {
 
 void Node::read(const Field& field, PartTable& parts, std::initializer_list<std::string_view> ownKeys) {
-    field.allowOnly({"name", "part", "rect", "pivot", "at", "rot", "scale", "sx", "sy", "alpha", "blend"}, ownKeys);
+    field.allowOnly({"name", "part", "rect", "pivot", "at", "rot", "scale", "sx", "sy", "alpha", "blend"},
+                    ownKeys);
     name = field.textOr("name", "");
     if (auto shown = field.find("part"))
         part = parts.use(shown->text(), *shown);

@@ -34,7 +34,9 @@ struct Node {
     /// A point of the drawing in the node's own space.
     Point toLocal(Point drawn) const { return drawn - pivot; }
     /// For a picture or box whose top left corner is drawn at `corner`: from its space into the parent's.
-    Matrix placeAt(Point corner, const Matrix& pose) const { return pose * Matrix::translation(toLocal(corner)); }
+    Matrix placeAt(Point corner, const Matrix& pose) const {
+        return pose * Matrix::translation(toLocal(corner));
+    }
 };
 
 }  // namespace engine

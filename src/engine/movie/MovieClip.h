@@ -13,9 +13,9 @@ struct TimelineChild;
 /// one.
 ///
 /// Its children are those present in the current frame: clips, images, text fields and markers, each with its
-/// instance name. A child stays the same object when it leaves and comes back; a clip then starts over, unless code has stopped it. The timeline drives a child's
-/// matrix and alpha only where it has tracks for them, and never its `visible`. Code may add children of its
-/// own.
+/// instance name. A child stays the same object when it leaves and comes back; a clip then starts over,
+/// unless code has stopped it. The timeline drives a child's matrix and alpha only where it has tracks for
+/// them, and never its `visible`. Code may add children of its own.
 class MovieClip : public DisplayObjectContainer {
 public:
     using Label = FrameLabel;

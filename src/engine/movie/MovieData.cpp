@@ -82,7 +82,8 @@ void MovieData::readChildren(Timeline& timeline, const Field& field, PartTable& 
         auto tracks = item.find("tracks");
         if (tracks)
             child.motion = Motion(*tracks, Period{1, static_cast<double>(timeline.frames)}, parts);
-        if (child.showsParts() + (child.symbol != TimelineChild::NO_SYMBOL) + !!child.text + !!child.marker > 1)
+        if (child.showsParts() + (child.symbol != TimelineChild::NO_SYMBOL) + !!child.text + !!child.marker >
+            1)
             item.fail("may be only one of part, symbol, text and rect");
     }
 }

@@ -29,7 +29,8 @@ MovieClipPtr instantiate(DecodedMovie movie) {
     for (const auto& [atlas, picture] : movie.pages)
         pages.emplace_back(Texture::fromBitmap(picture), atlas);
     std::vector<TexturePtr> textures = texturesOf(movie.data.parts(), pages);
-    auto library = std::make_shared<const MovieClip::Library>(MovieClip::Library{std::move(movie.data), std::move(textures)});
+    auto library = std::make_shared<const MovieClip::Library>(
+        MovieClip::Library{std::move(movie.data), std::move(textures)});
     return std::make_shared<MovieClip>(library, library->data.root(), 1);
 }
 

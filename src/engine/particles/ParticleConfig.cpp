@@ -29,12 +29,14 @@ public:
     }
 
     /// Without a fallback the attribute must be there.
-    double number(const std::string& element, const std::string& attribute, std::optional<double> fallback = 0,
-                  double least = -Field::LIMIT, double most = Field::LIMIT) {
+    double number(const std::string& element, const std::string& attribute,
+                  std::optional<double> fallback = 0, double least = -Field::LIMIT,
+                  double most = Field::LIMIT) {
         std::optional<std::string> text = take(element, attribute);
         std::optional<double> value = text ? parseNumber(*text) : fallback;
         if (!value || *value < least || *value > most)
-            throw DataError(fmt::format("{}: must be a number from {} to {}", placeOf(element, attribute), least, most));
+            throw DataError(
+                fmt::format("{}: must be a number from {} to {}", placeOf(element, attribute), least, most));
         return *value;
     }
 
@@ -83,7 +85,8 @@ void readEmitter(Attributes& attributes, ParticleConfig& config) {
 void readMotion(Attributes& attributes, ParticleConfig& config) {
     config.life = {attributes.number("life", "value", std::nullopt, 0.001, MAX_LIFE),
                    attributes.number("life", "variance", 0, 0, MAX_LIFE)};
-    config.positionVariance = {attributes.number("position", "varianceX"), attributes.number("position", "varianceY")};
+    config.positionVariance = {attributes.number("position", "varianceX"),
+                               attributes.number("position", "varianceY")};
     config.angle = attributes.spread("angle");
     config.speed = attributes.spread("speed");
     config.gravity = {attributes.number("gravity", "x"), attributes.number("gravity", "y")};
@@ -91,7 +94,8 @@ void readMotion(Attributes& attributes, ParticleConfig& config) {
 }
 
 void readLook(Attributes& attributes, ParticleConfig& config) {
-    config.startSize = {attributes.number("size", "start", std::nullopt, 0), attributes.number("size", "variance")};
+    config.startSize = {attributes.number("size", "start", std::nullopt, 0),
+                        attributes.number("size", "variance")};
     config.endSize = attributes.number("size", "end", config.startSize.mean, 0);
     config.startColor = attributes.color("start", WHITE);
     config.endColor = attributes.color("end", config.startColor);

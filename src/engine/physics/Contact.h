@@ -21,7 +21,8 @@ class ContactListener {
 public:
     /// After the step that found the contact, so anything may be changed. Also for ignored contacts.
     virtual void beginContact(Body& other, const ContactInfo& info) = 0;
-    /// Inside every step of a contact between solid bodies, until one says no: whether they collide. It may change nothing.
+    /// Inside every step of a contact between solid bodies, until one says no: whether they collide. It may
+    /// change nothing.
     virtual bool acceptContact(Body& other, const ContactInfo& info) const = 0;
 
 protected:

@@ -20,15 +20,16 @@ bool HouseAd::backOut() {
 }
 
 void HouseAd::load(const std::string& moviePath, std::function<void(bool)> done) {
-    _loading = MovieLoader::load(moviePath, [this, moviePath, done = std::move(done)](Loaded<MovieClipPtr> movie) {
-        if (movie) {
-            _movie = std::move(*movie);
-            _movie->stopAll();
-        } else {
-            logger.warn("Failed to load {0}: {1}", moviePath, movie.error);
-        }
-        done(static_cast<bool>(movie));
-    });
+    _loading =
+        MovieLoader::load(moviePath, [this, moviePath, done = std::move(done)](Loaded<MovieClipPtr> movie) {
+            if (movie) {
+                _movie = std::move(*movie);
+                _movie->stopAll();
+            } else {
+                logger.warn("Failed to load {0}: {1}", moviePath, movie.error);
+            }
+            done(static_cast<bool>(movie));
+        });
 }
 
 void HouseAd::open() {

@@ -106,7 +106,8 @@ bool Armature::finishPass() {
 bool Armature::emitLabelsUpTo(double progress) {
     const unsigned commands = _commands;
     const std::vector<RigAnimation::Label>& labels = _animation->labels;
-    while (commands == _commands && _nextLabel < labels.size() && labels[_nextLabel].time <= progress + TOLERANCE)
+    while (commands == _commands && _nextLabel < labels.size() &&
+           labels[_nextLabel].time <= progress + TOLERANCE)
         frameLabel.emit(labels[_nextLabel++].name);
     return commands == _commands;
 }

@@ -23,7 +23,8 @@ void ArmatureFactory::addRig(const std::string& name, std::shared_ptr<const RigD
     _rigs.insert_or_assign(name, std::move(rig));
 }
 
-void ArmatureFactory::addAtlas(const std::string& name, const AtlasDescription& description, const Bitmap& picture) {
+void ArmatureFactory::addAtlas(const std::string& name, const AtlasDescription& description,
+                               const Bitmap& picture) {
     _atlases.insert_or_assign(name, TextureAtlas(Texture::fromBitmap(picture), description, textureScale));
     completed.emit();
 }

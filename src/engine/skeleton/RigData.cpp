@@ -101,7 +101,8 @@ void RigData::placeInParents(const std::vector<Field>& fields) {
 }
 
 RigAnimation RigData::readAnimation(const Field& field, PartTable& parts) const {
-    RigAnimation animation{.name = field.key(), .duration = field["duration"].number(MIN_DURATION, MAX_DURATION)};
+    RigAnimation animation{.name = field.key(),
+                           .duration = field["duration"].number(MIN_DURATION, MAX_DURATION)};
     if (auto loop = field.find("loop"))
         animation.loops = loop->boolean();
     for (const Field& label : field.membersOf("labels"))

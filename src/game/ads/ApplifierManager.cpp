@@ -59,7 +59,9 @@ void ApplifierManager::checkHTTP(bool available) {
         openBox("Wait_internet_connection_title", "Wait_internet_connection", {}, [this] { fail(); });
     } else {
         _state = State::Asking;
-        openBox("Attention", "no internet connection. Enable?", [this] { openWifiSetting(); }, [this] { fail(); });
+        openBox(
+            "Attention", "no internet connection. Enable?", [this] { openWifiSetting(); },
+            [this] { fail(); });
     }
 }
 
@@ -164,7 +166,8 @@ void ApplifierManager::openBox(std::string_view titleKey, std::string_view textK
     closeBox();
     _showInfoOnReturn = nullptr;
     _callbacks.hideInfo();
-    const auto box = SystemMenu::show(Local::get(titleKey), Local::get(textKey), std::move(onOk), std::move(onCancel));
+    const auto box =
+        SystemMenu::show(Local::get(titleKey), Local::get(textKey), std::move(onOk), std::move(onCancel));
     _box = box;
     _boxDismissed = box->removedFromStage.connect([this] { fail(); });
 }

@@ -15,8 +15,9 @@ namespace {
 
 constexpr Logger logger{"Kelvra"};
 /// In the order of `KelvraWrapper::Event`.
-constexpr std::array LOG_TEXTS{"Kelvra ads is loaded", "Kelvra ads failed to load", "Kelvra ads not available",
-                               "Kelvra ads is shown",  "Kelvra ads is closed",      "Kelvra ads is clicked"};
+constexpr std::array LOG_TEXTS{"Kelvra ads is loaded",     "Kelvra ads failed to load",
+                               "Kelvra ads not available", "Kelvra ads is shown",
+                               "Kelvra ads is closed",     "Kelvra ads is clicked"};
 
 }  // namespace
 

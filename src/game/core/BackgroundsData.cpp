@@ -42,17 +42,18 @@ BackgroundsData& BackgroundsData::instance() {
 }
 
 void BackgroundsData::loadFile(std::function<void()> done) {
-    _loader = loadJsonFile("params/backgrounds.json", [this, done = std::move(done)](Loaded<JsonDocument> file) {
-        if (file) {
-            logger.info("params are loaded");
-            _file = *file;
-            setData(*_file);
-        } else {
-            logger.info("Failed to load params: {0}", file.error);
-        }
-        if (done)
-            done();
-    });
+    _loader =
+        loadJsonFile("params/backgrounds.json", [this, done = std::move(done)](Loaded<JsonDocument> file) {
+            if (file) {
+                logger.info("params are loaded");
+                _file = *file;
+                setData(*_file);
+            } else {
+                logger.info("Failed to load params: {0}", file.error);
+            }
+            if (done)
+                done();
+        });
 }
 
 void BackgroundsData::setData(Record data) {

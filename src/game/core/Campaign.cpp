@@ -32,8 +32,8 @@ CampaignLevel readLevel(Record record) {
 
 int countCompleted(const CampaignLevel& level) {
     const NameSet& completed = PlayerData::get().tasks();
-    return static_cast<int>(
-        std::ranges::count_if(level.tasks, [&](const TaskRecord& task) { return completed.contains(task.id); }));
+    return static_cast<int>(std::ranges::count_if(
+        level.tasks, [&](const TaskRecord& task) { return completed.contains(task.id); }));
 }
 
 int withFreeRunStars(double taskStars) {
@@ -141,7 +141,8 @@ const CampaignLevel* Campaign::levelAt(int index) const {
 }
 
 int Campaign::indexOf(std::string_view levelPath) const {
-    const auto found = std::ranges::find(_levels, FolderJsonLoader::parseFileName(levelPath), &CampaignLevel::level);
+    const auto found =
+        std::ranges::find(_levels, FolderJsonLoader::parseFileName(levelPath), &CampaignLevel::level);
     return found == _levels.end() ? -1 : static_cast<int>(found - _levels.begin());
 }
 

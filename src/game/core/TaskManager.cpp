@@ -22,7 +22,8 @@ constexpr Logger logger{"TaskManager"};
 void TaskManager::init() {
     auto& manager = Singletons::create<TaskManager>();
     for (const auto& [name, preset] : Params::getRootParams()["tasks"].members())
-        manager._presets[name] = {preset.text("class", ""), preset.text("action", ""), preset.text("condition", "")};
+        manager._presets[name] = {preset.text("class", ""), preset.text("action", ""),
+                                  preset.text("condition", "")};
 }
 
 TaskManager& TaskManager::get() {

@@ -6,7 +6,8 @@ namespace game {
 
 using namespace engine;
 
-Descriptor::Descriptor(std::shared_ptr<const Json> entry, int z) : _entry(std::move(entry)), _z(std::make_shared<int>(z)) {}
+Descriptor::Descriptor(std::shared_ptr<const Json> entry, int z)
+    : _entry(std::move(entry)), _z(std::make_shared<int>(z)) {}
 
 Descriptor::Descriptor(const Json& entry, int z) : Descriptor(std::make_shared<const Json>(entry), z) {}
 

@@ -21,8 +21,9 @@ void VideoOfferScreen::retireInfo() {
 }
 
 void VideoOfferScreen::addFreeButton(Request request, Action reward) {
-    _viewAdButton = addButton({.style = GameTheme::BUTTON_GREEN_MIDDLE, .centerX = 0}, "free",
-                              unlessLocked([this, request, reward = std::move(reward)] { requestVideo(request, reward); }));
+    _viewAdButton = addButton(
+        {.style = GameTheme::BUTTON_GREEN_MIDDLE, .centerX = 0}, "free",
+        unlessLocked([this, request, reward = std::move(reward)] { requestVideo(request, reward); }));
     _viewAdButton->setGlowColor(FREE_GLOW);
     _viewAdButton->setDefaultIcon(GameTheme::texture("icons_health_white"));
     _viewAdButton->setBlink(true);
@@ -45,10 +46,11 @@ void VideoOfferScreen::requestVideo(Request request, const Action& reward) {
     const auto unlock = whileAlive([](VideoOfferScreen& screen) { screen._btnLock = false; });
     _btnLock = true;
     (ApplifierManager::getInstance().*request)({
-        .complete = [unlock, reward] {
-            unlock();
-            reward();
-        },
+        .complete =
+            [unlock, reward] {
+                unlock();
+                reward();
+            },
         .failed = unlock,
         .hideInfo = whileAlive([](VideoOfferScreen& screen) { screen.setInfoShown(false); }),
         .showInfo = whileAlive([](VideoOfferScreen& screen) { screen.setInfoShown(true); }),

@@ -17,7 +17,8 @@ protected:
 
     template <class Panel, class... Args>
     std::shared_ptr<Panel> addInfo(Args&&... args) {
-        auto panel = SwfLoader::placeIn<Panel>(holder(), {.centerX = 0, .centerY = 0}, std::forward<Args>(args)...);
+        auto panel =
+            SwfLoader::placeIn<Panel>(holder(), {.centerX = 0, .centerY = 0}, std::forward<Args>(args)...);
         _infoArea = panel;
         return panel;
     }

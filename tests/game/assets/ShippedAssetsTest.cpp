@@ -22,7 +22,8 @@ TEST(ShippedAssets, EveryAnimationAndEffectOfARunCanBeMade) {
     Presets::presets().loadPresets();
 
     const std::vector<std::string> files = ViewFabric::getAllAnimSwf();
-    const auto& run = LoaderProvider::create(std::make_shared<AtlasLoader>(), std::make_shared<CachedAnimLoader>());
+    const auto& run =
+        LoaderProvider::create(std::make_shared<AtlasLoader>(), std::make_shared<CachedAnimLoader>());
     run.animLoader().load(files, {});
     run.atlasLoader().load("assets/atlas01.png", "assets/atlas01.xml");
     scope.runtime.loader().deliverAll();

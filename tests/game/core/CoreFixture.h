@@ -55,7 +55,8 @@ class CoreFixture : public testing::Test {
 protected:
     CoreFixture() {
         engine::Singletons::create<engine::SoundManager>(engine::openNullAudioDevice());
-        _log = engine::Log::get().written.connect([this](const engine::LogLine& line) { log.push_back(line.text); });
+        _log = engine::Log::get().written.connect(
+            [this](const engine::LogLine& line) { log.push_back(line.text); });
     }
 
     void loadParams(bool oneFile = true) {
@@ -75,7 +76,9 @@ protected:
 
     std::filesystem::path storeFile() const { return scope.home.path() / "Brakko2D.json"; }
     void writeStore(std::string_view text) const { scope.home.write("Brakko2D.json", text); }
-    engine::Json storedProfile() const { return engine::parseJson(readFile(storeFile()))["playerData"]["Default"]; }
+    engine::Json storedProfile() const {
+        return engine::parseJson(readFile(storeFile()))["playerData"]["Default"];
+    }
 
     static auto failsAssertion(const std::string& message) {
         return testing::ThrowsMessage<game::AssertionError>(testing::StrEq("Assertion failed! " + message));

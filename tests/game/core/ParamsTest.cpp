@@ -60,7 +60,8 @@ TEST_F(ParamsTest, FolderModeReadsEachCatalogueFromItsOwnFiles) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(Params::get().integer("gravity"), 9);
     EXPECT_THAT([] { Params::getRootParams(); }, failsAssertion("one file not inited"));
-    EXPECT_EQ(Presets::presets().getAllPresets().toText(), R"({"coin":{"a":{"n":2}},"trap":{"default":{"n":3}}})");
+    EXPECT_EQ(Presets::presets().getAllPresets().toText(),
+              R"({"coin":{"a":{"n":2}},"trap":{"default":{"n":3}}})");
     EXPECT_EQ(Macro::get().getMacroByName("row").integer("n"), 4);
     EXPECT_EQ(BackgroundsData::randomBackground("only"), "only");
 }
@@ -93,8 +94,11 @@ TEST_F(ParamsTest, ARandomBackgroundHandsThePreviousOnesShareToTheNext) {
 }
 
 TEST(FileNames, TheBaseNameEndsAtItsFirstDot) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"levels/levels_01.json", "levels_01"}, {"a.x/b/c.d.json", "c"}, {"c.json", "c"}, {"c", "c"}, {"a/", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"levels/levels_01.json", "levels_01"},
+                                                         {"a.x/b/c.d.json", "c"},
+                                                         {"c.json", "c"},
+                                                         {"c", "c"},
+                                                         {"a/", ""}};
     for (const auto& [path, name] : cases)
         EXPECT_EQ(FolderJsonLoader::parseFileName(path), name);
 }
@@ -106,8 +110,11 @@ TEST_F(LocalTest, TakesTheDevicesLanguageOrElseEnglish) {
     app.write("localization/local_pt.json", R"({"start": "INICIAR"})");
     app.write("localization/local_fr.json", R"({"start": )");
     app.write("localization/local_x/y.json", R"({"start": "ELSEWHERE"})");
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"pt-BR", "en"}, "INICIAR"}, {{"de-DE", "pt"}, "START"}, {{"fr"}, "START"}, {{"x/y"}, "START"}, {{}, "START"}};
+    const std::pair<std::vector<std::string>, const char*> cases[] = {{{"pt-BR", "en"}, "INICIAR"},
+                                                                      {{"de-DE", "pt"}, "START"},
+                                                                      {{"fr"}, "START"},
+                                                                      {{"x/y"}, "START"},
+                                                                      {{}, "START"}};
     for (const auto& [languages, text] : cases) {
         Singletons::destroy<Local>();
         scope.platform.languages = languages;

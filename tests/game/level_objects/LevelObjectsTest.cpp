@@ -1,5 +1,6 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/display/Stage.h"
+#include "game/core/BackgroundsData.h"
 #include "game/core/LevelStatistic.h"
 #include "game/level_objects/Coins.h"
 #include "game/level_objects/FallenCoins.h"
@@ -9,7 +10,6 @@
 #include "game/level_objects/ObjectFactory.h"
 #include "game/level_objects/backgrounds/BaseBackground.h"
 #include "game/level_objects/backgrounds/MixedTiledImage.h"
-#include "game/core/BackgroundsData.h"
 #include "game/run/GameState.h"
 #include "game/run/Hero.h"
 #include "game/run/ILevel.h"
@@ -31,7 +31,8 @@ class Station {
 public:
     explicit Station(int cell, Size screen = {1280, 720}) : game(options(cell, screen)) {
         game.run("until state=game");
-        _listening = SoundManager::get().played.connect([this](const auto& name) { sounds.emplace_back(name); });
+        _listening =
+            SoundManager::get().played.connect([this](const auto& name) { sounds.emplace_back(name); });
         game.step(cell > 0 ? 15 : 0);  // the gun is ready, and what lies ahead has streamed in
     }
 
@@ -52,11 +53,14 @@ public:
         return ObjectFactory::createObject(Descriptor(parseJson(descriptor)));
     }
 
-    void runTo(double cell) { ASSERT_TRUE(game.stepUntil([&] { return hero().x() >= cell * 60; }, 600)); }
+    void runTo(double cell) {
+        ASSERT_TRUE(game.stepUntil([&] { return hero().x() >= cell * 60; }, 600));
+    }
     void shoot() { game.tap({800, 300}); }
     void jump() { game.tap({100, 300}); }
     static bool humming(const std::string& loop) {
-        return SoundManager::get().isPlaying(loop + "_1.mp3") || SoundManager::get().isPlaying(loop + "_2.mp3");
+        return SoundManager::get().isPlaying(loop + "_1.mp3") ||
+               SoundManager::get().isPlaying(loop + "_2.mp3");
     }
 
     playtest::Driver game;
@@ -65,7 +69,8 @@ public:
 private:
     static playtest::Options options(int cell, Size screen) {
         playtest::Options options{.appFolder = test::packageDir(), .screen = screen};
-        options.arguments = {"level=" + (test::sourceDir() / "tests/game/level_objects/every_type.json").string()};
+        options.arguments = {"level=" +
+                             (test::sourceDir() / "tests/game/level_objects/every_type.json").string()};
         if (cell > 0)
             options.arguments.push_back("offset=" + std::to_string(cell));
         return options;
@@ -125,7 +130,7 @@ TEST(LevelObjects, ShotsDestroyCountOnceAndReleaseDrops) {
         std::string_view counted;
         std::string_view drop;
     };
-    const Case cases[] = {{80, 0, "bulb", "battery"}, {320, 0, "birds"},     {360, 0, "abyssal"},
+    const Case cases[] = {{80, 0, "bulb", "battery"},        {320, 0, "birds"},   {360, 0, "abyssal"},
                           {400, 0, "rabbit", "fallen_coin"}, {440, 0, "shooter"}, {520, 530, "rocket"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -215,7 +220,9 @@ TEST(LevelObjects, HumsEndWithTheRun) {
 TEST(LevelObjects, AMovingTrapRestsTravelsAndMovesWithTheWorld) {
     Station station(0);
     const auto place = [](std::string_view timing) {
-        auto trap = Station::create(R"({"type": "mtrap", "preset": "diagonal", "x": 5, "y": 8, "mirror": true, )" + std::string(timing) + "}");
+        auto trap =
+            Station::create(R"({"type": "mtrap", "preset": "diagonal", "x": 5, "y": 8, "mirror": true, )" +
+                            std::string(timing) + "}");
         trap->shiftBy({600, 0});
         Station::run().add(trap);
         return trap;
@@ -235,7 +242,10 @@ TEST(LevelObjects, AMovingTrapRestsTravelsAndMovesWithTheWorld) {
 TEST(LevelObjects, WhoMeetsWhom) {
     Station station(0);
     const auto filterOf = [](std::string type) {
-        return Station::create(R"({"x": 1, "y": 5, "width": 249, "action": {"id": "a", "target": "b"}, "type": ")" + type + "\"}")->filter();
+        return Station::create(
+                   R"({"x": 1, "y": 5, "width": 249, "action": {"id": "a", "target": "b"}, "type": ")" +
+                   type + "\"}")
+            ->filter();
     };
     const auto turret = Station::create(R"({"type": "shooter", "x": 1, "y": 5})");
     const Filter hero = Station::hero().filter();
@@ -259,7 +269,8 @@ TEST(LevelObjects, WhoMeetsWhom) {
     };
     for (const Row& row : rows) {
         const std::string meets{row.filter.meets(hero) ? 'H' : '-', row.filter.meets(heroShot) ? 'S' : '-',
-                                row.filter.meets(enemyShot) ? 'E' : '-', row.filter.meets(falling) ? 'F' : '-'};
+                                row.filter.meets(enemyShot) ? 'E' : '-',
+                                row.filter.meets(falling) ? 'F' : '-'};
         EXPECT_EQ(meets, row.meets) << row.what;
     }
 }
@@ -303,7 +314,8 @@ TEST(Backgrounds, EveryStripCoversTheStageWhereverTheCameraGoes) {
 
 TEST(Backgrounds, AWallWithoutUsableTilesStaysEmpty) {
     Station station(0);
-    const Json descriptor = parseJson(R"({"wall": {"speedMult": 1, "tileQueue": ["a"]}, "a": {"texture": "none", "y": 0}})");
+    const Json descriptor =
+        parseJson(R"({"wall": {"speedMult": 1, "tileQueue": ["a"]}, "a": {"texture": "none", "y": 0}})");
     const auto wall = std::make_shared<MixedTiledImage>(descriptor["wall"], descriptor);
     wall->update(100);
     EXPECT_EQ(wall->numChildren(), 0);

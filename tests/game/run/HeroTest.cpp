@@ -77,13 +77,15 @@ TEST_F(HeroTest, AWallThrowsItBackAndHitsAgainWhenItsSafetyEnds) {
     const std::int64_t hitAt = game->frame();
     ASSERT_TRUE(until([] { return hero().energy() == 1; }));
     const Record tuning = Params::get()["hero"];
-    const double safe = tuning.number("collisionReactionTime") + tuning.number("collisionPauseTime") + tuning.number("invincibleTime");
+    const double safe = tuning.number("collisionReactionTime") + tuning.number("collisionPauseTime") +
+                        tuning.number("invincibleTime");
     EXPECT_NEAR(static_cast<double>(game->frame() - hitAt), safe * 60, 6);
 }
 
 TEST_F(HeroTest, CratesCostOneHitAndNeverHoldItUp) {
     // A stack, and the upper crate of one whose lower has been shot, which it meets corner first.
-    startRun(R"({"type": "box", "x": 6, "y": 2}, {"type": "box", "x": 6, "y": 3}, {"type": "box", "x": 24, "y": 3})");
+    startRun(
+        R"({"type": "box", "x": 6, "y": 2}, {"type": "box", "x": 6, "y": 3}, {"type": "box", "x": 24, "y": 3})");
     for (const auto& [x, energy] : {std::pair{9 * 60, 2}, {27 * 60, 1}}) {
         ASSERT_TRUE(until([x = x] { return hero().x() > x; }, 300));
         EXPECT_EQ(hero().energy(), energy);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/SoundManager.h"
+#include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/run/GameState.h"
 #include "game/run/Hero.h"
 #include "game/run/LoadingState.h"
-#include "game/core/Main.h"
 #include "game/shared/Params.h"
 #include "playtest/Driver.h"
 #include "support/Folders.h"
@@ -13,15 +13,18 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-/// The real game, with levels and parameters of the test's own and no ads. Nothing may be logged unless the test says so.
+/// The real game, with levels and parameters of the test's own and no ads. Nothing may be logged unless the
+/// test says so.
 class RunFixture : public testing::Test {
 protected:
     static constexpr const char* LEVEL = "levels/levels_01.json";
     static constexpr const char* FAR_EXIT = R"({"type": "exit", "x": 700, "y": 12})";
-    static constexpr const char* THREE_TRAPS = R"({"type": "trap_fixed", "x": 5, "y": 1.4}, {"type": "trap_fixed", "x": 22, "y": 1.4},
+    static constexpr const char* THREE_TRAPS =
+        R"({"type": "trap_fixed", "x": 5, "y": 1.4}, {"type": "trap_fixed", "x": 22, "y": 1.4},
                                                   {"type": "trap_fixed", "x": 39, "y": 1.4}, {"type": "trap_fixed", "x": 56, "y": 1.4})";
 
-    RunFixture() : params(engine::parseJson(test::readFile(test::packageDir() / game::Params::ALL_PARAMS_FILE))) {
+    RunFixture()
+        : params(engine::parseJson(test::readFile(test::packageDir() / game::Params::ALL_PARAMS_FILE))) {
         app.mirror(test::packageDir());
         common()["kelvraShowPeriod"] = common()["kelvraShowPeriodEndLevel"] = 0;
     }
@@ -40,7 +43,8 @@ protected:
     void launch() {
         app.write(game::Params::ALL_PARAMS_FILE, params.dump());
         game.emplace(playtest::Options{.appFolder = app.path()});
-        _listening = engine::SoundManager::get().played.connect([this](std::string_view name) { sounds.emplace_back(name); });
+        _listening = engine::SoundManager::get().played.connect(
+            [this](std::string_view name) { sounds.emplace_back(name); });
         game->run("until state=menu 100\nwait 4");
     }
 
@@ -71,10 +75,13 @@ protected:
 
     void jump() { game->tap({100, 300}); }
     void shoot() { game->tap({800, 300}); }
-    [[nodiscard]] bool until(const std::function<bool()>& condition, int frames = 1200) { return game->stepUntil(condition, frames); }
+    [[nodiscard]] bool until(const std::function<bool()>& condition, int frames = 1200) {
+        return game->stepUntil(condition, frames);
+    }
     bool shows(std::string_view text) const { return game->snapshot().shows(text); }
     long timesPlayed(std::string_view name) const {
-        return std::count_if(sounds.begin(), sounds.end(), [&](const std::string& sound) { return sound.starts_with(name); });
+        return std::count_if(sounds.begin(), sounds.end(),
+                             [&](const std::string& sound) { return sound.starts_with(name); });
     }
 
     test::TempDir app;

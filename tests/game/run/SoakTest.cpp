@@ -10,8 +10,10 @@ namespace {
 
 struct Soak : RunFixture {
     void playAtRandom(Random& dice) {
-        constexpr const char* MOVES[] = {"keydown space", "keyup space", "key space", "key ctrl", "tap 800 300", "tap 100 300"};
-        constexpr const char* BOOSTERS[] = {"magnet", "shield", "nitro", "plane", "gatling", "double_gear", "jetpack"};
+        constexpr const char* MOVES[] = {"keydown space", "keyup space", "key space",
+                                         "key ctrl",      "tap 800 300", "tap 100 300"};
+        constexpr const char* BOOSTERS[] = {"magnet",  "shield",      "nitro",  "plane",
+                                            "gatling", "double_gear", "jetpack"};
         const double roll = dice.next();
         if (roll < 0.06)
             BoosterManager::get().boosterStart(BOOSTERS[dice.index(std::size(BOOSTERS))]);

@@ -34,7 +34,9 @@ Json joinByName(const fs::path& folder, Sources& sources) {
 
 void checkPools(const fs::path& folder) {
     const std::vector<fs::path> modules = filesBelow(folder, ".json");
-    auto isIn = [](const fs::path& module, const char* pool) { return module.stem().string().starts_with(pool); };
+    auto isIn = [](const fs::path& module, const char* pool) {
+        return module.stem().string().starts_with(pool);
+    };
     for (const fs::path& module : modules) {
         if (std::ranges::none_of(POOLS, [&](const char* pool) { return isIn(module, pool); }))
             throw SourceError(module, "the name must begin with start, easy, medium, hard or section");

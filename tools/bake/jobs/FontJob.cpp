@@ -81,12 +81,15 @@ private:
 };
 
 std::string describe(const GlyphPainter& painter, const AtlasPage& page) {
-    std::string xml = fmt::format("<font>\n  <info size=\"{}\"/>\n  <common lineHeight=\"{}\" base=\"{}\"/>\n  <chars>\n",
-                                  painter.size(), painter.lineHeight(), painter.base());
+    std::string xml =
+        fmt::format("<font>\n  <info size=\"{}\"/>\n  <common lineHeight=\"{}\" base=\"{}\"/>\n  <chars>\n",
+                    painter.size(), painter.lineHeight(), painter.base());
     for (const auto& [glyph, x, y] : page.pieces) {
-        xml += fmt::format(R"(    <char id="{}" x="{}" y="{}" width="{}" height="{}" xoffset="{}" yoffset="{}" xadvance="{}"/>)" "\n",
-                           int{glyph->name[0]}, x, y, glyph->bitmap.width, glyph->bitmap.height, glyph->origin.x,
-                           glyph->origin.y, std::round(painter.advanceOf(glyph->name)));
+        xml += fmt::format(
+            R"(    <char id="{}" x="{}" y="{}" width="{}" height="{}" xoffset="{}" yoffset="{}" xadvance="{}"/>)"
+            "\n",
+            int{glyph->name[0]}, x, y, glyph->bitmap.width, glyph->bitmap.height, glyph->origin.x,
+            glyph->origin.y, std::round(painter.advanceOf(glyph->name)));
     }
     return xml + "  </chars>\n</font>\n";
 }

@@ -17,8 +17,8 @@ std::vector<Job> planJobs(const fs::path& contentDir) {
         for (const fs::path& folder : foldersIn(contentDir / parent))
             jobs.push_back({folder, filesBelow(folder, ending), OTHER_CODE_FINGERPRINT, work});
     };
-    auto ifPresent = [&](const char* name, std::initializer_list<const char*> listedFolders, const char* fingerprint,
-                         auto work) {
+    auto ifPresent = [&](const char* name, std::initializer_list<const char*> listedFolders,
+                         const char* fingerprint, auto work) {
         Job job{contentDir / name, {}, fingerprint, work};
         for (const char* folder : listedFolders)
             std::ranges::copy(filesBelow(contentDir / folder), std::back_inserter(job.listed));

@@ -31,7 +31,8 @@ Job::Outputs bakeParticles(const Job& job, Sources& sources) {
         const std::string xml = sources.read(file);
         const fs::path texture = inFile(file, [&] { return ParticleConfig::parseXml(xml); })->textureFile;
         if (std::ranges::count(runAtlas.names(), texture.stem().string()) == 0)
-            throw SourceError(file, "<emitter texture>: atlas01 has no picture \"" + texture.stem().string() + "\"");
+            throw SourceError(file, "<emitter texture>: atlas01 has no picture \"" + texture.stem().string() +
+                                        "\"");
         outputs["particle/" + file.filename().string()] = toBytes(xml);
     }
     return outputs;

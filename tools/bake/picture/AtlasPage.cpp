@@ -26,7 +26,8 @@ using PictureList = std::vector<const Picture*>;
 AtlasPage packAtWidth(const PictureList& pictures, int width, PictureList& leftOver) {
     std::vector<stbrp_rect> rects;
     for (const Picture* picture : pictures)
-        rects.push_back({.w = picture->bitmap.width + 2 * PADDING, .h = picture->bitmap.height + 2 * PADDING});
+        rects.push_back(
+            {.w = picture->bitmap.width + 2 * PADDING, .h = picture->bitmap.height + 2 * PADDING});
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, AtlasPage::MAX_SIDE, nodes.data(), width);
@@ -86,8 +87,9 @@ std::vector<AtlasPage> AtlasPage::pack(std::span<const Picture> pictures) {
     PictureList waiting;
     for (const Picture& picture : pictures) {
         if (std::max(picture.bitmap.width, picture.bitmap.height) > MAX_SIDE - 2 * PADDING) {
-            throw DataError(fmt::format("\"{}\" takes {} x {} texels, too many for an atlas; lower its data-scale",
-                                        picture.name, picture.bitmap.width, picture.bitmap.height));
+            throw DataError(
+                fmt::format("\"{}\" takes {} x {} texels, too many for an atlas; lower its data-scale",
+                            picture.name, picture.bitmap.width, picture.bitmap.height));
         }
         waiting.push_back(&picture);
     }
@@ -103,8 +105,9 @@ std::vector<AtlasPage> AtlasPage::pack(std::span<const Picture> pictures) {
 AtlasPage AtlasPage::packOne(std::span<const Picture> pictures) {
     std::vector<AtlasPage> pages = pack(pictures);
     if (pages.size() > 1) {
-        throw DataError(fmt::format("the pictures overflow {0} x {0} texels by {1} x {2}; lower the data-scale of large ones",
-                                    MAX_SIDE, pages[1].width, pages[1].height));
+        throw DataError(fmt::format(
+            "the pictures overflow {0} x {0} texels by {1} x {2}; lower the data-scale of large ones",
+            MAX_SIDE, pages[1].width, pages[1].height));
     }
     return std::move(pages.front());
 }
@@ -123,9 +126,15 @@ std::string AtlasPage::describe() const {
         pugi::xml_node node = root.append_child("SubTexture");
         node.append_attribute("name") = picture->name.c_str();
         const std::pair<const char*, double> numbers[] = {
-            {"x", x}, {"y", y}, {"width", picture->bitmap.width}, {"height", picture->bitmap.height},
-            {"frameX", picture->frame.x}, {"frameY", picture->frame.y},
-            {"frameWidth", picture->frame.width}, {"frameHeight", picture->frame.height}, {"scale", picture->scale},
+            {"x", x},
+            {"y", y},
+            {"width", picture->bitmap.width},
+            {"height", picture->bitmap.height},
+            {"frameX", picture->frame.x},
+            {"frameY", picture->frame.y},
+            {"frameWidth", picture->frame.width},
+            {"frameHeight", picture->frame.height},
+            {"scale", picture->scale},
         };
         for (const auto& [name, number] : numbers)
             node.append_attribute(name) = fmt::to_string(number).c_str();

@@ -23,7 +23,8 @@ cairo_t* createContext(int width, int height) {
 Surface::Surface(int width, int height)
     : _context(createContext(width, height), cairo_destroy), _width(width), _height(height) {
     if (cairo_status(context()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height));
+        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + " x " +
+                                 std::to_string(height));
 }
 
 Surface::Surface(const Bitmap& bitmap) : Surface(bitmap.width, bitmap.height) {
@@ -67,7 +68,8 @@ std::optional<TexelBox> Surface::ink() const {
 TexelBox Surface::withRim(TexelBox box) const {
     int left = std::max(box.x - 1, 0);
     int top = std::max(box.y - 1, 0);
-    return {left, top, std::min(box.x + box.width + 1, _width) - left, std::min(box.y + box.height + 1, _height) - top};
+    return {left, top, std::min(box.x + box.width + 1, _width) - left,
+            std::min(box.y + box.height + 1, _height) - top};
 }
 
 Bitmap Surface::cut(TexelBox box) const {

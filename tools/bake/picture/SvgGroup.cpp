@@ -29,23 +29,29 @@ std::string recolored(std::string svg, const std::map<unsigned, unsigned>& color
 class Rasteriser {
 public:
     Rasteriser(const SvgGroup& group, const RasterStyle& style)
-        : _group(group), _softEdges(style.softEdges),
+        : _group(group),
+          _softEdges(style.softEdges),
           _markup(recolored(group.rootAttributes + ">" + group.content, style.recolor)) {}
 
     Picture framed(const Rect& frame) const {
         auto texels = [&](double length) { return std::max(1, toInt(std::round(length * _group.scale))); };
         Surface surface = draw({frame.x, frame.y}, texels(frame.width), texels(frame.height));
         TexelBox kept = surface.withRim(surface.ink().value_or(TexelBox()));
-        return {_group.name, surface.cut(kept), {-kept.x, -kept.y, surface.box().width, surface.box().height},
-                {frame.x, frame.y}, _group.scale};
+        return {_group.name,
+                surface.cut(kept),
+                {-kept.x, -kept.y, surface.box().width, surface.box().height},
+                {frame.x, frame.y},
+                _group.scale};
     }
 
     Picture fitted() const {
         const Rect shapes = shapeBounds();
         const double scale = _group.scale;
         for (int margin = FIRST_MARGIN;; margin *= 4) {
-            Point corner{(std::floor(shapes.x * scale) - margin) / scale, (std::floor(shapes.y * scale) - margin) / scale};
-            Surface surface = draw(corner, toInt(shapes.width * scale + 2 * margin), toInt(shapes.height * scale + 2 * margin));
+            Point corner{(std::floor(shapes.x * scale) - margin) / scale,
+                         (std::floor(shapes.y * scale) - margin) / scale};
+            Surface surface = draw(corner, toInt(shapes.width * scale + 2 * margin),
+                                   toInt(shapes.height * scale + 2 * margin));
             std::optional<TexelBox> ink = surface.ink();
             if (!ink)
                 fail("draws nothing; give it a data-frame if it is meant to be empty");
@@ -53,8 +59,11 @@ public:
             if (margin < LAST_MARGIN && (rimmed.width < ink->width + 2 || rimmed.height < ink->height + 2))
                 continue;
             TexelBox kept = _softEdges ? rimmed : *ink;
-            return {_group.name, surface.cut(kept), {0, 0, kept.width, kept.height},
-                    corner + Point{kept.x / scale, kept.y / scale}, scale};
+            return {_group.name,
+                    surface.cut(kept),
+                    {0, 0, kept.width, kept.height},
+                    corner + Point{kept.x / scale, kept.y / scale},
+                    scale};
         }
     }
 
@@ -88,14 +97,16 @@ private:
         const RsvgRectangle viewport{0, 0, 1, 1};
         RsvgRectangle ink{}, logical{};
         GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(open({0, 0, 1, 1}).get(), nullptr, &viewport, &ink, &logical, &error);
+        rsvg_handle_get_geometry_for_layer(open({0, 0, 1, 1}).get(), nullptr, &viewport, &ink, &logical,
+                                           &error);
         check(error);
         return {ink.x, ink.y, ink.width, ink.height};
     }
 
     Surface draw(Point corner, int width, int height) const {
         if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)
-            fail(fmt::format("would take {} x {} texels; give it a data-frame or a lower data-scale", width, height));
+            fail(fmt::format("would take {} x {} texels; give it a data-frame or a lower data-scale", width,
+                             height));
         Surface surface(width, height);
         const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
         Handle handle = open({corner.x, corner.y, width / _group.scale, height / _group.scale});

@@ -18,11 +18,12 @@ constexpr unsigned CAPTION_COLOR = 0xFFFFFF;
 
 Rect windowAround(const std::optional<Rect>& bounds) {
     Rect box = bounds.value_or(Rect());
-    return Rect::between(std::floor(box.x) - MARGIN, std::floor(box.y) - MARGIN, std::ceil(box.right()) + MARGIN,
-                         std::ceil(box.bottom()) + MARGIN);
+    return Rect::between(std::floor(box.x) - MARGIN, std::floor(box.y) - MARGIN,
+                         std::ceil(box.right()) + MARGIN, std::ceil(box.bottom()) + MARGIN);
 }
 
-/// As large as lets `count` windows share a row, but no smaller than on the stage unless one alone is too wide.
+/// As large as lets `count` windows share a row, but no smaller than on the stage unless one alone is too
+/// wide.
 double fittingZoom(const Rect& window, std::size_t count) {
     auto zoomFor = [&](double cells) { return (SHEET_WIDTH / cells - GAP - 1) / window.width; };
     return std::min(std::clamp(zoomFor(static_cast<double>(count)), 1.0, MAX_ZOOM), zoomFor(1));
@@ -47,7 +48,8 @@ void ContactSheet::addSingle(Still still) {
     constexpr std::size_t LARGE_PER_ROW = 8;
     Rect window = windowAround(still.bounds(_options.markers));
     double captionWidth = CAPTION_LETTER_WIDTH * static_cast<double>(still.caption.size());
-    addCell(std::move(still), window, _options.zoom.value_or(fittingZoom(window, LARGE_PER_ROW)), captionWidth);
+    addCell(std::move(still), window, _options.zoom.value_or(fittingZoom(window, LARGE_PER_ROW)),
+            captionWidth);
 }
 
 void ContactSheet::addCell(Still still, const Rect& window, double zoom, double minWidth) {
@@ -74,7 +76,8 @@ Bitmap ContactSheet::paint() const {
         painter.fill({corner.x - GAP, corner.y - CAPTION_HEIGHT, whole.width, CAPTION_HEIGHT}, SHEET_COLOR);
         painter.caption(cell.still.caption, corner - Point{0, GAP}, CAPTION_COLOR);
         painter.fill(cell.place, _options.background);
-        painter.paint(cell.still, Matrix::compose(corner, {cell.zoom, cell.zoom}, 0, {cell.window.x, cell.window.y}));
+        painter.paint(cell.still,
+                      Matrix::compose(corner, {cell.zoom, cell.zoom}, 0, {cell.window.x, cell.window.y}));
     }
     return surface.cut(surface.box());
 }

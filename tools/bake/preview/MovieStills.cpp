@@ -59,7 +59,8 @@ int MovieStills::frameNamed(const std::string& name) const {
     return toInt(*number);
 }
 
-void MovieStills::addTimeline(const Timeline& timeline, int frame, int age, Still::Item state, Still& still) const {
+void MovieStills::addTimeline(const Timeline& timeline, int frame, int age, Still::Item state,
+                              Still& still) const {
     if (timeline.clip) {
         Rect clip = state.matrix.apply(*timeline.clip);
         state.clip = state.clip ? state.clip->intersected(clip) : clip;

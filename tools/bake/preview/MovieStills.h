@@ -19,7 +19,8 @@ public:
 
 private:
     int frameNamed(const std::string& name) const;
-    void addTimeline(const engine::Timeline& timeline, int frame, int age, Still::Item state, Still& still) const;
+    void addTimeline(const engine::Timeline& timeline, int frame, int age, Still::Item state,
+                     Still& still) const;
 
     engine::MovieData _movie;
     const std::vector<Picture>& _pictures;

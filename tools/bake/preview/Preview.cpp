@@ -44,13 +44,15 @@ Bitmap previewPictures(const std::vector<fs::path>& files, Sources& sources, con
     for (const Picture& picture : pictures) {
         Rect box = picture.bounds();
         Matrix toCorner = Matrix::translation(-picture.origin);
-        sheet.addSingle({fmt::format("{} {:g}x{:g}", picture.name, box.width, box.height),
-                         {{.box = box, .matrix = toCorner, .picture = &picture}, {.box = box, .matrix = toCorner}}});
+        sheet.addSingle(
+            {fmt::format("{} {:g}x{:g}", picture.name, box.width, box.height),
+             {{.box = box, .matrix = toCorner, .picture = &picture}, {.box = box, .matrix = toCorner}}});
     }
     return sheet.paint();
 }
 
-Still stillOf(const RigData& rig, const std::vector<Picture>& pictures, const RigAnimation* animation, double time) {
+Still stillOf(const RigData& rig, const std::vector<Picture>& pictures, const RigAnimation* animation,
+              double time) {
     std::vector<Pose> poses;
     rig.pose(animation, time, poses);
     Still still{fmt::format("{} {:.2f}", animation ? animation->name : "at rest", time)};
@@ -83,7 +85,8 @@ Bitmap previewRig(const AnimationSource& source, const PreviewOptions& options) 
         std::vector<Still> stills;
         for (int frame = 0; frame < frames; ++frame)
             stills.push_back(stillOf(rig, source.pictures, animation, frame / steps));
-        stills.front().caption = fmt::format("{} ({:g} s{})", name, animation->duration, animation->loops ? ", loop" : "");
+        stills.front().caption =
+            fmt::format("{} ({:g} s{})", name, animation->duration, animation->loops ? ", loop" : "");
         sheet.addStrip(std::move(stills));
     }
     return sheet.paint();

@@ -68,7 +68,8 @@ void StillPainter::paintPicture(const Picture& picture, double alpha) {
 void StillPainter::paintText(const Still::Item& item) {
     const TimelineText& text = *item.text;
     const std::string& words = text.text.empty() ? item.name : text.text;
-    cairo_select_font_face(_context, text.font == "Title" ? "Play" : "Roboto Condensed", CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(_context, text.font == "Title" ? "Play" : "Roboto Condensed",
+                           CAIRO_FONT_SLANT_NORMAL,
                            text.font == "AgencyRegular" ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(_context, text.size);
     cairo_text_extents_t extents;

@@ -10,7 +10,8 @@ namespace bake {
 /// Draws stills with cairo, much as the game would.
 class StillPainter {
 public:
-    StillPainter(const Surface& target, bool withMarkers) : _context(target.context()), _withMarkers(withMarkers) {}
+    StillPainter(const Surface& target, bool withMarkers)
+        : _context(target.context()), _withMarkers(withMarkers) {}
 
     /// `view` maps the still into the target.
     void paint(const Still& still, const engine::Matrix& view);

@@ -6,7 +6,9 @@
 namespace game {
 
 Countable::Countable(const TaskRecord& record, const TaskPreset& preset)
-    : CounterTask(record, preset.condition == "all"), _action(preset.action), _isLimit(preset.condition == "less") {}
+    : CounterTask(record, preset.condition == "all"),
+      _action(preset.action),
+      _isLimit(preset.condition == "less") {}
 
 double Countable::counter(const LevelStatistic& statistic) const {
     return statistic.getValueByActionType(_action, record().type);

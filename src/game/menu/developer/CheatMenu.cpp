@@ -64,7 +64,8 @@ std::vector<Cheat> cheatList() {
         {"zeroLives", STAY, [] { PlayerData::get().setLives(0); }},
         {"oneLives", STAY, [] { PlayerData::get().setLives(1); }},
         {"resetPlayer", STAY, [] { PlayerData::get().resetPlayerData(); }},
-        {Hero::omnipotent() ? "omnipotent : on" : "omnipotent : off", CLOSE, [] { Hero::setOmnipotent(!Hero::omnipotent()); }},
+        {Hero::omnipotent() ? "omnipotent : on" : "omnipotent : off", CLOSE,
+         [] { Hero::setOmnipotent(!Hero::omnipotent()); }},
         {"add heatstart booster", CLOSE, [] { ShopMenu::freerunApply(FreeRunBusterBar::HEATSTART, 10); }},
         {"add multiscore booster", CLOSE, [] { ShopMenu::freerunApply(FreeRunBusterBar::MULTISCORE, 10); }},
         {"complete first 5 levels", CLOSE, [] { reachLevel(5, 0); }},
@@ -88,9 +89,12 @@ void CheatMenu::show() {
 }
 
 void CheatMenu::initialize() {
-    const auto panel = place<Container>({.style = GameTheme::PANEL_WITH_SYSTEM_BACKGROUND, .width = 500, .height = 520});
+    const auto panel =
+        place<Container>({.style = GameTheme::PANEL_WITH_SYSTEM_BACKGROUND, .width = 500, .height = 520});
     panel->place<Label>({.style = GameTheme::LABLE_LARGE_FONT, .left = 36, .top = 26}, "Cheats");
-    panel->place<Button>({.width = 150, .height = 52, .right = 34, .top = 26}, "close")->onTriggered([this] { close(); });
+    panel->place<Button>({.width = 150, .height = 52, .right = 34, .top = 26}, "close")->onTriggered([this] {
+        close();
+    });
 
     const std::vector<Cheat> cheats = cheatList();
     std::vector<std::string> labels;

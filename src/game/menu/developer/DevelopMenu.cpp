@@ -35,8 +35,9 @@ constexpr const char* BUILD_KIND = "isDebugable: true";
 #endif
 
 void showTestDialog() {
-    SystemMenu::show(Local::get("TESTWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
-                     Local::get("bla-bla-bla, bla-bla-bla"), [] {}, [] {});
+    SystemMenu::show(
+        Local::get("TESTWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), Local::get("bla-bla-bla, bla-bla-bla"),
+        [] {}, [] {});
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void DevelopMenu::show(const std::shared_ptr<MainMenu>& map) {
 }
 
 void DevelopMenu::initialize() {
-    const auto panel = place<Container>({.style = GameTheme::PANEL_WITH_SYSTEM_BACKGROUND, .width = 680, .height = 520});
+    const auto panel =
+        place<Container>({.style = GameTheme::PANEL_WITH_SYSTEM_BACKGROUND, .width = 680, .height = 520});
     panel->place<Label>({.style = GameTheme::LABLE_LARGE_FONT, .left = 36, .top = 26}, "Developer");
     panel->place<Label>({.right = 36, .top = 38}, BUILD_KIND);
     addLevelList(*panel);

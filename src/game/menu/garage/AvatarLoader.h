@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Loads one hero's card, and hears the taps on it. A load that fails is logged, and leaves it without a view.
+/// Loads one hero's card, and hears the taps on it. A load that fails is logged, and leaves it without a
+/// view.
 class AvatarLoader {
 public:
     using Callback = std::function<void(const AvatarLoader&)>;

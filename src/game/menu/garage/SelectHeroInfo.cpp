@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 void setCount(const MovieClip& card, std::string_view fieldName, int count) {
-    if (const auto field = std::dynamic_pointer_cast<TextField>(SwfLoader::getChildByInstanceName(card, fieldName)))
+    if (const auto field =
+            std::dynamic_pointer_cast<TextField>(SwfLoader::getChildByInstanceName(card, fieldName)))
         field->setText(std::to_string(count));
 }
 
@@ -43,7 +44,8 @@ void SelectHeroInfo::addClip() {
     SwfLoader::addClip();
     for (const HeroData& hero : HeroManager::get().getHeroList())
         _showedAvatars.emplace_back([this](const AvatarLoader& avatar) { onAvatarLoaded(avatar); },
-                                    [this](const AvatarLoader& avatar) { choose(avatar.id()); }, hero.url, hero.name);
+                                    [this](const AvatarLoader& avatar) { choose(avatar.id()); }, hero.url,
+                                    hero.name);
     HeroManager::get().saveCurrentAllowHeroes();
 }
 

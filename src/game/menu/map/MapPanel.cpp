@@ -127,7 +127,8 @@ void MapPanel::wireLevel(const MovieClipPtr& clip, int index) {
     const MovieClipPtr tap = clip->childOfSymbol("tap");
     if (tap)
         tap->gotoAndStop(1);
-    _levelButtons.emplace_back(clip, tap, [index] { MainMenu::startLevel(*Campaign::get().getLevelPathById(index)); });
+    _levelButtons.emplace_back(clip, tap,
+                               [index] { MainMenu::startLevel(*Campaign::get().getLevelPathById(index)); });
     if (const MovieClipPtr stars = findSymbol(*clip, "stars"))
         showStars(stars, index);
     setClipText(findSymbol(*clip, "text"), std::to_string(index + 1));

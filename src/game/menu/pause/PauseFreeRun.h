@@ -15,7 +15,8 @@ class Sprite;
 
 namespace game {
 
-/// The pause of a free run: a panel with the score so far and the best one, straight on the stage over a veil.
+/// The pause of a free run: a panel with the score so far and the best one, straight on the stage over a
+/// veil.
 class PauseFreeRun : public IBack {
 public:
     PauseFreeRun();
@@ -27,7 +28,8 @@ public:
     void onBack() override;
 
 private:
-    void addButton(const char* style, std::string_view textKey, engine::Point leftCentre, std::function<void()> action);
+    void addButton(const char* style, std::string_view textKey, engine::Point leftCentre,
+                   std::function<void()> action);
     void showNumber(std::string_view boneName, int number, double size, engine::Color color);
 
     std::shared_ptr<engine::Armature> _armature;

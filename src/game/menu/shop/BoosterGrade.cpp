@@ -16,8 +16,9 @@ BoosterGrade::BoosterGrade() {
     setBackground(Skin::picture(GameTheme::texture("upgrade_bar")));
     setSize(background().naturalSize());
     for (std::size_t i = 0; i < _pips.size(); ++i)
-        _pips[i] = place<Picture>({.width = 34, .height = 32, .left = PIP_PLACES[i].x, .top = PIP_PLACES[i].y},
-                                  GameTheme::texture("upgrade_bar_on"));
+        _pips[i] =
+            place<Picture>({.width = 34, .height = 32, .left = PIP_PLACES[i].x, .top = PIP_PLACES[i].y},
+                           GameTheme::texture("upgrade_bar_on"));
 }
 
 void BoosterGrade::setGrade(int nextGrade) {

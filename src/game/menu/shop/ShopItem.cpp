@@ -23,7 +23,8 @@ ShopItem title(const char* id, std::string_view textKey) {
 }
 
 ShopItem described(ShopItem::Type type, const std::string& id, Record record) {
-    return {type, id, record.text("name", ""), record.text("descr", ""), record.text("UIicon", ""), priceOf(record)};
+    return {type,           id, record.text("name", ""), record.text("descr", ""), record.text("UIicon", ""),
+            priceOf(record)};
 }
 
 ShopItem chest() {
@@ -49,12 +50,10 @@ ShopItem upgrade(const std::string& id, Record booster) {
 }  // namespace
 
 std::vector<ShopItem> ShopItem::all() {
-    std::vector<ShopItem> items{title("chest_title", "CHEST ITEM"),
-                                chest(),
-                                title("freerun_title", "FREERUN BOOSTERS"),
-                                freeRunBooster(FreeRunBusterBar::HEATSTART),
-                                freeRunBooster(FreeRunBusterBar::MULTISCORE),
-                                title("booster_title", "BOOSTER UPGRADES")};
+    std::vector<ShopItem> items{
+        title("chest_title", "CHEST ITEM"),           chest(),
+        title("freerun_title", "FREERUN BOOSTERS"),   freeRunBooster(FreeRunBusterBar::HEATSTART),
+        freeRunBooster(FreeRunBusterBar::MULTISCORE), title("booster_title", "BOOSTER UPGRADES")};
     for (const auto& [id, booster] : BoosterManager::get().getAllBoosters().members())
         if (booster.text("countable", "") != "yes")
             items.push_back(upgrade(id, booster));

@@ -58,10 +58,13 @@ void ShopItemRenderer::addBody() {
     _descr = _body->place<Picture>({.height = 34, .maxWidth = 420, .left = TEXT_LEFT, .centerY = 22});
     _descr->alpha = 0.8;
 
-    _priceBox = _body->place<Container>({.style = box, .width = 150, .height = 65, .right = 126, .bottom = 10});
+    _priceBox =
+        _body->place<Container>({.style = box, .width = 150, .height = 65, .right = 126, .bottom = 10});
     _price = _priceBox->place<Picture>({.maxWidth = 86, .centerX = -24, .centerY = 0});
-    _priceBox->place<Picture>({.width = 55, .height = 55, .right = 4, .centerY = 0}, GameTheme::texture("icons_cogwheel"));
-    _buyButton = _body->place<BrakkoButton>({.style = GameTheme::BUY_BUTTON, .width = 101, .height = 92, .right = 18, .top = 15});
+    _priceBox->place<Picture>({.width = 55, .height = 55, .right = 4, .centerY = 0},
+                              GameTheme::texture("icons_cogwheel"));
+    _buyButton = _body->place<BrakkoButton>(
+        {.style = GameTheme::BUY_BUTTON, .width = 101, .height = 92, .right = 18, .top = 15});
 }
 
 void ShopItemRenderer::show(const ShopItem& item, int index, int rowCount) {
@@ -72,7 +75,8 @@ void ShopItemRenderer::show(const ShopItem& item, int index, int rowCount) {
         _body->setStyle(listFrameStyle(index, rowCount));
         showGoods(item);
     } else {
-        _titlePanel->setStyle(index == 0 ? GameTheme::SCROLL_TITLE_ITEM_TOP : GameTheme::SCROLL_TITLE_ITEM_MIDDLE);
+        _titlePanel->setStyle(index == 0 ? GameTheme::SCROLL_TITLE_ITEM_TOP
+                                         : GameTheme::SCROLL_TITLE_ITEM_MIDDLE);
         _title->setTexture(GlowText::createGlowText(item.name, 45, GlowText::DEFAULT_GLOW, TITLE_COLOR));
     }
 }

@@ -57,7 +57,8 @@ void ShopMenu::onBack() {
 }
 
 void ShopMenu::initialize() {
-    _list = holder().place<ui::List>({.style = GameTheme::PANEL_NO_BACKGROUND, .left = 36, .right = 24, .top = 4, .bottom = 0});
+    _list = holder().place<ui::List>(
+        {.style = GameTheme::PANEL_NO_BACKGROUND, .left = 36, .right = 24, .top = 4, .bottom = 0});
     _list->setRows<ShopItemRenderer>(
         [this] { return std::make_shared<ShopItemRenderer>([this](int index) { itemSelected(index); }); },
         [this](ShopItemRenderer& row, int index) { row.show(_itemList[index], index, _list->rowCount()); });

@@ -31,8 +31,10 @@ void SurpriseBoxLoader::onMovieLoaded(MovieClipPtr movie) {
         BrakkoSounds::get().tapChest();
         _loop.cancel();
     };
-    _openZone.emplace(target, _movieClip, [this, open] { onOpened(*open); },
-                      FlashButton::Options{.startFrame = *opening, .stopFrame = *open, .preCallback = onTap, .singleUse = true});
+    _openZone.emplace(
+        target, _movieClip, [this, open] { onOpened(*open); },
+        FlashButton::Options{
+            .startFrame = *opening, .stopFrame = *open, .preCallback = onTap, .singleUse = true});
 }
 
 void SurpriseBoxLoader::removeClip() {
