@@ -97,6 +97,7 @@ void SwfLoader::commitData() {
     });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): `addClip` may drop every other owner
 void SwfLoader::onMovieLoaded(MovieClipPtr movie) {
     dropMovie();
     _movieClip = movie;

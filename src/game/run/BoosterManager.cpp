@@ -70,7 +70,7 @@ BoosterManager::BoosterManager(Record catalogue) : _catalogue(localised(catalogu
 
 ArmaturePtr BoosterManager::getBoosterPopupArm(std::string_view type) const {
     const LoaderProvider& loaders = LoaderProvider::getInst();
-    const ArmaturePtr popUp = loaders.animLoader().getAsset("booster_popup");
+    ArmaturePtr popUp = loaders.animLoader().getAsset("booster_popup");
     if (!popUp)
         return nullptr;
     const std::string picture = getBoosterByType(type).text("activateSWF", "");

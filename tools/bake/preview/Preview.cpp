@@ -83,6 +83,7 @@ Bitmap previewRig(const AnimationSource& source, const PreviewOptions& options) 
         const RigAnimation* animation = rig.findAnimation(name);
         const double steps = animation->loops ? frames : std::max(frames - 1, 1);
         std::vector<Still> stills;
+        stills.reserve(frames);
         for (int frame = 0; frame < frames; ++frame)
             stills.push_back(stillOf(rig, source.pictures, animation, frame / steps));
         stills.front().caption =

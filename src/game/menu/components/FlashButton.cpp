@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 /// By a copy, which outlives the button.
-void call(FlashButton::Callback callback) {
+void call(FlashButton::Callback callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback)
         callback();
 }

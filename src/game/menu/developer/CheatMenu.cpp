@@ -98,6 +98,7 @@ void CheatMenu::initialize() {
 
     const std::vector<Cheat> cheats = cheatList();
     std::vector<std::string> labels;
+    labels.reserve(cheats.size());
     for (const Cheat& cheat : cheats)
         labels.push_back(cheat.label);
     const auto list = panel->place<TextList>({.left = 30, .right = 30, .top = 112, .bottom = 24}, labels);
