@@ -36,6 +36,8 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
     }
     std::vector<TexturePtr> textures;
     std::vector<std::unique_ptr<Sound>> decoded;
+    textures.reserve(pictures.size());
+    decoded.reserve(sounds.size());
     const Stopwatch watch;
     for (const Bytes& picture : pictures)
         textures.push_back(Texture::fromBitmap(decodePicture(picture)));

@@ -45,6 +45,7 @@ std::vector<std::string> partsInUse(const AnimationSource& source) {
     std::vector<Part> parts =
         source.isMovie() ? MovieData(description).parts() : RigData(description).parts();
     std::vector<std::string> names;
+    names.reserve(parts.size());
     for (const Part& part : parts)
         names.push_back(part.name);
     return names;
