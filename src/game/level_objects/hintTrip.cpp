@@ -14,11 +14,11 @@ using namespace engine;
 
 namespace {
 
-/// Clear of the hero and of what he runs towards, and cut off by neither the stage's edge nor the HUD.
+/// Clear of the hero and of what he runs towards, inside the stage and below a booster's banner.
 Point placeAbove(Point trigger) {
     constexpr double LIFT = 150;
     constexpr double HALF_WIDEST_WORD = 140;
-    constexpr double TOP = 100;
+    constexpr double TOP = 170;
     return {std::min(trigger.x, Stage::get().stageWidth() - HALF_WIDEST_WORD),
             std::max(trigger.y - LIFT, TOP)};
 }
