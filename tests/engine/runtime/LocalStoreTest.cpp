@@ -1,34 +1,14 @@
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Package.h"
 #include "support/Folders.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace engine;
 
 namespace {
-
-/// Writes fail as on a full disk while this lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit tiny{8, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 TEST(LocalStore, AFailedWriteLeavesTheOldFileAndTheNextWritesAll) {
     const test::TempDir home;
@@ -40,7 +20,7 @@ TEST(LocalStore, AFailedWriteLeavesTheOldFileAndTheNextWritesAll) {
 
     store.set("second", 2);
     {
-        const FullDisk full;
+        const test::FullDisk full;
         EXPECT_THROW(store.flush(), FileError);
     }
     EXPECT_EQ(*LocalStore(file).get("first").json(), nested);
