@@ -37,12 +37,21 @@ void RunPause::open() {
     engine.playing = false;
     if (_state.isFreeRun()) {
         _state.hud().updateProgress(0);  // the score bar is a frame behind what the overlay shows
-        _freeRunPausePopup = std::make_shared<PauseFreeRun>();
-        _freeRunPausePopup->show(true);
+        openOverlay();
     } else {
         InGameMenu::initData();
         _navigator->showScreen(PAUSE_SCREEN);
         _state.hideHud();
+    }
+}
+
+void RunPause::openOverlay() {
+    try {
+        _freeRunPausePopup = std::make_shared<PauseFreeRun>();
+        _freeRunPausePopup->show(true);
+    } catch (const std::exception& error) {
+        // Without it there is no way to give up, nor to go on.
+        Runtime::get().fail(std::string("The pause cannot be shown: ") + error.what());
     }
 }
 

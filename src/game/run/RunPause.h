@@ -21,6 +21,8 @@ public:
     void onBack();
 
 private:
+    void openOverlay();
+
     GameState& _state;
     std::shared_ptr<engine::ui::ScreenNavigator> _navigator;
     std::shared_ptr<PauseFreeRun> _freeRunPausePopup;

@@ -86,7 +86,7 @@ TEST_F(Atlas, OnlyAWholeFontIsRegistered) {
     deliver();
     EXPECT_NE(BitmapFont::find("whole"), nullptr);
     EXPECT_FALSE(BitmapFont::find("half") || BitmapFont::find("bad"));
-    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(log, ElementsAre(HasSubstr("font/half.fnt"), HasSubstr("font/bad.fnt")));
 }
 
 }  // namespace
