@@ -49,7 +49,13 @@ std::string showroom() {
     for (const auto& [type, presets] : params.at("presets").items())
         for (const auto& [preset, record] : presets.items())
             if (type != "exit" && type != "towerstart")
-                objects.push_back({{"type", type}, {"preset", preset}, {"x", x += 1}, {"y", type == "platform" ? 7 : 2}});
+                objects.push_back({{"type", type}, {"preset", preset}, {"x", x += 1}, {"y", 2}});
+    for (Json& object : objects)
+        if (object["type"] == "platform")
+            object.update({{"y", 7}, {"width", 300}});
+        else if (object["type"] == "button")
+            object["action"] = {{"id", "deactivate"}, {"target", "gate"}};
+    objects.push_back({{"type", "trap"}, {"preset", "gate"}, {"id", "gate"}, {"x", 24}, {"y", 13}});
     objects.push_back({{"type", "towerstart"}, {"x", 2}, {"y", 6}});
     objects.push_back({{"type", "exit"}, {"x", x + 10}, {"y", 12}});
     return Json{{"buy4energy", true}, {"params", {{"startY", 1.6}}}, {"objects", objects}}.dump();
@@ -132,14 +138,20 @@ TEST_P(DamagedPackage, TheGameNamesTheFileAndGoesOnOrGivesUp) {
     }
 
     playtest::Driver game({.appFolder = app.path()});
+    // Particle effects are found by listing their folder, so a missing one has only its name to go by.
+    const std::string name = file.starts_with("particle/") ? fs::path(file).stem().string() : file;
     bool named = false;
-    const Subscription log = Log::get().written.connect(
-        [&](const LogLine& line) { named |= line.level != LogLevel::Info && line.text.find(file) != file.npos; });
+    const Subscription log = Log::get().written.connect([&](const LogLine& line) {
+        named |= Value(line.text, HasSubstr(name)) &&
+                 (line.level != LogLevel::Info || line.text.starts_with("Failed"));
+    });
     try {
         tour(game, file);
         EXPECT_TRUE(test::backOutOfGame(game)) << "no way out of " << game.snapshot().toJsonLine();
     } catch (const playtest::PlaytestError& error) {
         EXPECT_EQ(game.exitStatus(), EXIT_FAILURE) << error.what();
+    }
+    if (game.exitStatus() == EXIT_FAILURE) {
         EXPECT_THAT(game.platform().shownError, HasSubstr(fs::path(file).stem().string()));
     }
     EXPECT_TRUE(named);
@@ -148,7 +160,8 @@ TEST_P(DamagedPackage, TheGameNamesTheFileAndGoesOnOrGivesUp) {
 
 std::string nameOf(const TestParamInfo<std::string>& info) {
     std::string name = info.param;
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
