@@ -37,6 +37,16 @@ bool drawsInSoftware() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+/// A driver reports a lost context only to one that has asked to be told; not every driver takes the request.
+SDL_GLContext createContext(SDL_Window* window) {
+    for (const int notification : {SDL_GL_CONTEXT_RESET_LOSE_CONTEXT, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, notification);
+        if (const SDL_GLContext context = SDL_GL_CreateContext(window))
+            return context;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const WindowOptions& options) {
@@ -81,7 +91,7 @@ bool GlWindow::open(const WindowOptions& options, int samples) {
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                toInt(options.size.width), toInt(options.size.height),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    _context = _window ? createContext(_window) : nullptr;
     return _context != nullptr;
 }
 
