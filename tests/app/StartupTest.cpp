@@ -64,6 +64,8 @@ TEST(Startup, AChainThatCannotFinishSaysWhichFileAndWhy) {
         {"data/allParams.json", "{\"params\": ", "line 1"},
         {"data/allParams.json", "[]", "not a JSON object"},
         {"data/allParams.json", "{}", "maxLives"},
+        {"data/allParams.json", R"({"params": {"common": {"hero": {"maxLives": 5}}}})",
+         "liveRestoreSpeedPerSec"},
         {"assets/menu.png", nullptr, "No such file"},
         {"assets/menu.png", "no picture", "PNG"},
         {"assets/menu.xml", "<TextureAtlas", "XML"},

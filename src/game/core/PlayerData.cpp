@@ -19,12 +19,20 @@ constexpr Logger logger{"PlayerData"};
 constexpr const char* STORE_KEY = "playerData";
 constexpr std::string_view NOT_LOADED = "player data should be loaded";
 
-unsigned maxLives() {
-    return static_cast<unsigned>(std::max(Params::get()["hero"].integer("maxLives"), 0));
+struct LivesRule {
+    unsigned max;
+    double restoredPerSecond;
+};
+
+/// Read whole, so that parameters lacking a part of it fail the profile's load and not a screen later on.
+LivesRule livesRule() {
+    const Record hero = Params::get()["hero"];
+    return {static_cast<unsigned>(std::max(hero.integer("maxLives"), 0)),
+            hero.number("liveRestoreSpeedPerSec")};
 }
 
 Profile freshProfile() {
-    return {.lives = {maxLives(), Runtime::get().now()}};
+    return {.lives = {livesRule().max, Runtime::get().now()}};
 }
 
 int countOf(const Counts& counts, std::string_view name, int absent) {
@@ -83,16 +91,16 @@ Profile& PlayerData::edit() {
 
 unsigned PlayerData::lives() const {
     const double lives = profile().lives.value + progressRegenerationLives();
-    return std::min(static_cast<unsigned>(std::max(toInt(lives), 0)), maxLives());
+    return std::min(static_cast<unsigned>(std::max(toInt(lives), 0)), livesRule().max);
 }
 
 void PlayerData::setLives(unsigned lives) {
-    set(&Profile::lives, {std::min(lives, maxLives()), Runtime::get().now()});
+    set(&Profile::lives, {std::min(lives, livesRule().max), Runtime::get().now()});
 }
 
 double PlayerData::progressRegenerationLives() const {
     const double seconds = std::max(Runtime::get().now() - profile().lives.timestamp, 0.0) / 1000;
-    return seconds * Params::get()["hero"].number("liveRestoreSpeedPerSec");
+    return seconds * livesRule().restoredPerSecond;
 }
 
 int PlayerData::currentLevel() const {
