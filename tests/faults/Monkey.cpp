@@ -77,7 +77,8 @@ void Monkey::useFinger() {
     const int finger = static_cast<int>(_random.index(FINGERS));
     if (_fingersDown.insert(finger).second) {
         const std::vector<Point> targets = tapTargets();
-        _game.press(finger, targets.empty() || chance(0.5) ? anywhere() : targets[_random.index(targets.size())]);
+        _game.press(finger,
+                    targets.empty() || chance(0.5) ? anywhere() : targets[_random.index(targets.size())]);
     } else if (chance(0.3)) {
         _game.move(finger, anywhere());
     } else {

@@ -28,7 +28,8 @@ std::vector<std::string> someArguments(Random& random) {
         return {};
     const Json params = parseJson(test::readFile(test::packageDir() / Params::ALL_PARAMS_FILE));
     const Json& campaign = params.at("params").at("campaign");
-    const std::string path = fmt::format("levels/{}.json", Record(campaign[random.index(campaign.size())]).text("level"));
+    const std::string path =
+        fmt::format("levels/{}.json", Record(campaign[random.index(campaign.size())]).text("level"));
     const Json level = parseJson(test::readFile(test::packageDir() / path));
     double exitX = 0;
     for (const Record object : Record(level)["objects"].items())

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(Saving, AKillLeavesTheOldProfileOrTheNew) {
-    void* page = mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* page =
+        mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(page, MAP_FAILED);
     std::atomic_int& saved = *new (page) std::atomic_int;
     engine::Random random = test::seededRandom();

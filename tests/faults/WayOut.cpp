@@ -16,7 +16,8 @@ bool tryClick(playtest::Driver& game, std::string_view textKey) {
 bool backOutOfGame(playtest::Driver& game) {
     game.step(5);
     for (int tries = 0; tries < 40; ++tries) {
-        if (playtest::currentState() == "menu" || !(tryClick(game, "give_up") || tryClick(game, "notbuy4energy")))
+        if (playtest::currentState() == "menu" ||
+            !(tryClick(game, "give_up") || tryClick(game, "notbuy4energy")))
             game.key(engine::Key::Back);
         if (game.exitStatus())
             return true;

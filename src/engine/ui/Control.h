@@ -44,7 +44,6 @@ public:
     /// For layouts: the size that its parent gives it, where it has none of its own.
     void stretch(Length width, Length height);
 
-    bool isInitialized() const { return _initialized; }
     /// Asks for a validation. During the control's own validation it does nothing.
     void invalidate();
     /// Works off its changes now: `commit`, `measureContent`, `draw`.

@@ -24,7 +24,8 @@ void registerFont(const std::string& name, Loaded<FontFiles> files) {
     try {
         if (files)
             return BitmapFont::registerFont(
-                name, std::make_shared<BitmapFont>(Texture::fromBitmap(files->picture), asText(files->glyphs)));
+                name,
+                std::make_shared<BitmapFont>(Texture::fromBitmap(files->picture), asText(files->glyphs)));
     } catch (const DataError& error) {
         cause = error.what();
     }
