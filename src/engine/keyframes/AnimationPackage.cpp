@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-/// Each may decode into a picture of the largest size.
-constexpr std::size_t MAX_PAGES = 8;
-
 const Bytes& requireEntry(const std::vector<ZipEntry>& entries, const std::string& name) {
     const ZipEntry* entry = findEntry(entries, name);
     if (!entry)

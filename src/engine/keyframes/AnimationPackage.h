@@ -15,6 +15,8 @@ struct AnimationPackage {
         Bytes picture;  ///< as a file
     };
 
+    /// Each may decode into a picture of the largest size.
+    static constexpr std::size_t MAX_PAGES = 8;
     static constexpr const char* DESCRIPTION_ENTRY = "description.json";
     static std::string pageEntry(std::size_t page, const char* extension) {
         return "atlas" + std::to_string(page) + extension;

@@ -62,11 +62,17 @@ TEST_F(Bakery, JoinsParametersAndTexts) {
         write("freerun/" + pool + "1.json", "{}");
     write("localization/en/a.json", R"({"one": "1"})");
     write("localization/en/b.json", R"({"two": "2"})");
+    for (std::string section : {"backgrounds", "campaign", "freerun", "boosters", "macro"}) {
+        EXPECT_THAT(bake::Bakery::bake(content(), app()).errors,
+                    ElementsAre(HasSubstr("params: " + section + ".json is missing")));
+        write("params/" + section + ".json", "{}");
+    }
     bakeAll();
-    EXPECT_EQ(
-        baked("data/allParams.json"),
-        R"({"params":{"common":{"z":1,"a":2}},"presets":{"coin":{"default":{}}},)"
-        R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},"tasks":{"t":{}}})");
+    EXPECT_EQ(baked("data/allParams.json"),
+              R"({"params":{"backgrounds":{},"campaign":{},"common":{"z":1,"a":2},"freerun":{}},)"
+              R"("presets":{"coin":{"default":{}}},)"
+              R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},)"
+              R"("boosters":{},"macro":{},"tasks":{"t":{}}})");
     EXPECT_EQ(Json::parse(baked("localization/local_en.json")), (Json{{"one", "1"}, {"two", "2"}}));
 }
 
@@ -107,13 +113,15 @@ TEST_F(Bakery, AMistakeNamesTheFileThePlaceAndTheCause) {
          "animations.go: refers to itself"},
         {"rigs/x.json", R"({"extends": "x.json"})",
          "x.json: extends: the files extend each other in a circle"},
+        {"rigs/x.json", R"({"ouptut": "swf/x.swf", "bones": []})", "x.json: ouptut: unknown key"},
         {"rigs/x.json", R"({"output": "../x.swf", "bones": []})", "x.json: output: must be a path within"},
         {"rigs/x.json", R"({"output": "swf/a.swf", "bones": []})", "x.json: swf/a.swf is also the output of"},
     };
     writeSvg("rigs/a.svg", SQUARE);
     writeSvg("atlases/menu/a.svg", SQUARE);
     write("rigs/a.json", R"({"output": "swf/a.swf", "bones": []})");
-    write("params/common.json", "{}");
+    for (std::string section : {"backgrounds", "boosters", "campaign", "common", "freerun", "macro", "tasks"})
+        write("params/" + section + ".json", "{}");
     write("localization/en/a.json", R"({"one": "1"})");
     bakeAll();
     for (const auto& [file, text, message] : cases) {

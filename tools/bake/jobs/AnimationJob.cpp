@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bake/jobs/ContainerWriter.h"
 #include "bake/jobs/Jobs.h"
 #include "bake/picture/AtlasPage.h"
@@ -13,6 +15,9 @@ namespace {
 Bytes packageOf(const AnimationSource& source) {
     const std::vector<AtlasPage> pages = source.isMovie() ? AtlasPage::pack(source.pictures)
                                                           : std::vector{AtlasPage::packOne(source.pictures)};
+    if (pages.size() > AnimationPackage::MAX_PAGES)
+        throw DataError(fmt::format("picture: the parts take {} atlas pages, and the game reads at most {}",
+                                    pages.size(), AnimationPackage::MAX_PAGES));
     std::vector<ZipEntry> entries{{AnimationPackage::DESCRIPTION_ENTRY, toBytes(source.description.dump())}};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         entries.push_back({AnimationPackage::pageEntry(i, ".xml"), toBytes(pages[i].describe())});

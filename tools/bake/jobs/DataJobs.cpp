@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "bake/Files.h"
 #include "bake/jobs/Jobs.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// A free-run module's pool is the beginning of its name.
 constexpr const char* POOLS[] = {"start", "easy", "medium", "hard", "section"};
+/// The files of the parameters: those that go below "params", and those that go beside it.
+constexpr std::string_view INNER_SECTIONS[] = {"backgrounds", "campaign", "common", "freerun"};
+constexpr std::string_view OUTER_SECTIONS[] = {"boosters", "macro", "tasks"};
 
 Json readObject(const fs::path& file, Sources& sources) {
     Json document = sources.readJson(file);
@@ -47,6 +51,13 @@ void checkPools(const fs::path& folder) {
     }
 }
 
+void requireSections(const fs::path& folder, std::span<const std::string_view> names, const Json& joined) {
+    for (const std::string_view name : names) {
+        if (!joined.contains(name))
+            throw SourceError(folder, std::string(name) + ".json is missing");
+    }
+}
+
 }  // namespace
 
 Job::Outputs bakeParams(const Job& job, Sources& sources) {
@@ -59,13 +70,15 @@ Job::Outputs bakeParams(const Job& job, Sources& sources) {
              {"freerun", joinByName(modules, sources)}};
     for (const fs::path& file : filesBelow(job.source, ".json")) {
         const std::string name = file.stem();
-        if (name == "common" || name == "campaign" || name == "backgrounds" || name == "freerun")
+        if (std::ranges::count(INNER_SECTIONS, name) > 0)
             all["params"][name] = sources.readJson(file);
-        else if (name == "tasks" || name == "boosters" || name == "macro")
+        else if (std::ranges::count(OUTER_SECTIONS, name) > 0)
             all[name] = readObject(file, sources);
         else
             throw SourceError(file, "the parameters have no section of this name");
     }
+    requireSections(job.source, INNER_SECTIONS, all["params"]);
+    requireSections(job.source, OUTER_SECTIONS, all);
     return {{"data/allParams.json", toBytes(all.dump())}};
 }
 

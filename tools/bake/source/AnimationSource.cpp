@@ -75,7 +75,15 @@ AnimationSource resolve(const Field& source, Sources& sources) {
 }  // namespace
 
 bool AnimationSource::isBase(const fs::path& file, Sources& sources) {
-    return !readExtended(file, sources).contains("output");
+    const Json source = readExtended(file, sources);
+    if (source.contains("output"))
+        return false;
+    // Else a misspelt "output" would make a base of it, and its file would be missing without a word.
+    inFile(file, [&] {
+        Field(source).allowOnly(
+            {"output", "picture", "recolor", "motions", "fps", "bones", "animations", "root", "symbols"});
+    });
+    return true;
 }
 
 AnimationSource AnimationSource::load(const fs::path& file, Sources& sources) {
