@@ -9,6 +9,7 @@
 #include "engine/services/HouseAd.h"
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
+#include "game/core/sounds/SoundArchive.h"
 #include "game/menu/MenuState.h"
 #include "game/run/GameState.h"
 
@@ -76,6 +77,7 @@ void Application::start(const std::vector<std::string>& arguments) {
     _startup = std::make_unique<Startup>();
     _startup->loadData();
     _startup->loadTheme();
+    prefetchSoundArchive();  // last, since completions wait for all requested before them
 }
 
 Size Application::stageSizeFor(Size screen) {

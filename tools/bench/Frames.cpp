@@ -1,7 +1,7 @@
 #include "bench/Measures.h"
 
-#include "engine/audio/SoundManager.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/Logger.h"
 #include "engine/runtime/Package.h"
 #include "game/run/GameState.h"
 #include "game/run/Hero.h"
@@ -55,6 +55,8 @@ Frames playRoute(const Setup& setup, const solve::Course& course) {
     Stage& stage = Stage::get();
     bool touched = false;
     const Subscription fingers = GameState::current().touched.connect([&](const Touch&) { touched = true; });
+    // A contact that leaves no other trace, as with a speed pad, is logged.
+    const Subscription contacts = Log::get().written.connect([&](const LogLine&) { touched = true; });
     const auto scene = [&] {
         return std::tuple(fingerprint(stage), livingObjects(), GameState::getLevelStatistic().actions(),
                           GameState::current().getHero().onGround());
@@ -88,7 +90,7 @@ void measureFrames(const Setup& setup) {
     int drawCalls = 0;
     std::size_t steadyAllocations = 0;
     for (const solve::Course& course : solve::Course::all(setup.appFolder)) {
-        if (!course.module.empty() || !exists(setup.routesFolder / (course.name + ".txt")))
+        if (!course.module.empty())
             continue;
         Frames frames = playRoute(setup, course);
         drawCalls = std::max(drawCalls, frames.drawCallsMax);

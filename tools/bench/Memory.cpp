@@ -1,11 +1,15 @@
 #include "bench/DesktopGame.h"
 
 #include "engine/display/Stage.h"
+#include "engine/services/HouseAd.h"
+#include "engine/ui/PopUpManager.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
-#include "game/core/PlayerData.h"
+#include "game/core/localization/Local.h"
 #include "game/run/GameState.h"
 #include "game/run/LoadingState.h"
+#include "playtest/ScreenReader.h"
+#include "playtest/Snapshot.h"
 
 #include <fstream>
 #include <sys/resource.h>
@@ -33,15 +37,40 @@ void frames(int count) {
     Stage::get().draw();
 }
 
-/// From a menu into a level, a few seconds of it, and back to a menu.
-void playOnce(int number) {
-    const std::string level = Campaign::get().getLevelPathById(number % 5).value();
+void tap(std::string_view label) {
+    const Stage& stage = Stage::get();
+    const Point at = playtest::findButton(label) * (stage.screenSize().width / stage.stageWidth());
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        Runtime::get().touched.emit({0, phase, at});
+}
+
+/// Declines the offer of more energy, and leaves advertisements and screens by the back key.
+void backOutUntil(const std::function<bool()>& arrived) {
+    constexpr int PATIENCE = 20;
+    for (int attempt = 0; attempt < PATIENCE; ++attempt) {
+        frames(10);
+        if (arrived())
+            return;
+        if (HouseAd::backOut())
+            continue;
+        if (playtest::currentState() != "loading")
+            Runtime::get().pressKey(Key::Back);
+        else if (ui::PopUpManager::get().topPopUp())
+            tap(Local::get("notbuy4energy"));
+    }
+    throw std::runtime_error("the game is stuck at " + playtest::Snapshot::take().toJsonLine());
+}
+
+/// From a menu into a level, a few seconds of it, and over the result screen back to the map.
+void playOnce(const std::string& level) {
     Campaign::get().activateTask(level);
     Main::getInst().setState(std::make_shared<LoadingState>(level, false));
-    frames(5);
-    frames(240);
-    GameState::current().gameOver(false, true);
-    frames(5);
+    backOutUntil([] { return GameState::getState() != nullptr; });
+    for (int second = 0; second < 4; ++second)
+        frames(60);
+    if (GameState* run = GameState::getState())
+        run->gameOver(false, true);
+    backOutUntil([] { return playtest::currentScreen() == "main"; });
 }
 
 }  // namespace
@@ -49,9 +78,12 @@ void playOnce(int number) {
 void measureMemory(const Setup& setup) {
     const DesktopGame game(setup);
     frames(10);
+    std::vector<std::string> levels;
+    for (int id = 0; const auto level = Campaign::get().getLevelPathById(id); ++id)
+        levels.push_back(*level);
     double afterTen = 0;
     for (int run = 1; run <= 100; ++run) {
-        playOnce(run);
+        playOnce(levels.at((run - 1) % levels.size()));
         if (run == 10)
             afterTen = residentBytes();
     }

@@ -23,6 +23,12 @@ bool holdsUp(const Body& mover, Point normal, double depth) {
 /// Notes new contacts while the solver has the world locked, and delivers them when it is done.
 class PhysicsWorld::Contacts : public b2ContactListener {
 public:
+    Contacts() {
+        constexpr std::size_t ROOM = 64;  // more than a step meets, so that no frame allocates
+        _begun.reserve(ROOM);
+        _refused.reserve(ROOM);
+    }
+
     void BeginContact(b2Contact* contact) override {
         _begun.push_back(
             {contact, &bodyOf(contact->GetFixtureA()), &bodyOf(contact->GetFixtureB()), describe(*contact)});

@@ -23,8 +23,8 @@ public:
         const auto interval =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
         _lastFrame = now;
-        // After a late frame the beat starts anew instead of hurrying to catch up.
-        _due = (now - _due > std::chrono::duration<double>(SNAP) ? now : _due) + interval;
+        // After a late or early frame the beat starts anew instead of making up for it.
+        _due = (std::chrono::abs(now - _due) > std::chrono::duration<double>(SNAP) ? now : _due) + interval;
 
         const double whole = std::round(measured / period) * period;
         return whole > 0 && std::abs(measured - whole) <= SNAP ? whole : measured;

@@ -49,6 +49,11 @@ public:
             [result, done = std::move(done)] { done(std::move(*result)); });
     }
 
+    /// Calls `done` once all that has been requested so far is delivered.
+    Subscription afterPending(std::function<void()> done) {
+        return submit([] {}, std::move(done));
+    }
+
     /// Delivers completions, those of loads that they start included, until none is pending or time is up.
     void deliverUntil(std::chrono::steady_clock::time_point deadline);
     void deliverAll() { deliverUntil(std::chrono::steady_clock::time_point::max()); }

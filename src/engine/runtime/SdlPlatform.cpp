@@ -140,7 +140,8 @@ int SdlPlatform::run(Runtime& runtime, const std::function<void()>& draw) {
     EventPump events(runtime);
     FramePacer pacer(FramePacer::Clock::now());
     while (!runtime.exitStatus()) {
-        const double seconds = pacer.beginFrame(FramePacer::Clock::now(), runtime.frameRate());
+        const double frameRate = runtime.frameRate();
+        const double seconds = pacer.beginFrame(FramePacer::Clock::now(), frameRate);
         events.pump();
         runtime.step(seconds);
         if (events.windowVisible())
@@ -151,7 +152,9 @@ int SdlPlatform::run(Runtime& runtime, const std::function<void()>& draw) {
             runtime.loader().deliverUntil(pacer.due());
             runtime.flush();
         } while (!runtime.loader().idle() && FramePacer::Clock::now() < pacer.due());
-        std::this_thread::sleep_until(pacer.due());
+        // A faster rate holds at once: a run does not sit out the rest of a slow menu frame.
+        if (runtime.frameRate() <= frameRate)
+            std::this_thread::sleep_until(pacer.due());
     }
     return *runtime.exitStatus();
 }

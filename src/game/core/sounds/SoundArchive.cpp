@@ -3,6 +3,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/codec/Zip.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Singletons.h"
 
 #include <algorithm>
 
@@ -45,22 +46,35 @@ void registerSounds(Sounds& sounds) {
     }
 }
 
+/// The archive between the start of its decoding and the registration of its sounds.
+struct Decoding {
+    Subscription job;
+    std::optional<Loaded<Sounds>> result;
+};
+
 }  // namespace
 
-Subscription loadSoundArchive(std::function<void()> done) {
-    return Runtime::get().loader().run<Sounds>(
+void prefetchSoundArchive() {
+    Decoding& decoding = Singletons::get<Decoding>();
+    if (decoding.job.active() || decoding.result)
+        return;
+    decoding.job = Runtime::get().loader().run<Sounds>(
         [&package = Runtime::get().package(), device = SoundManager::get().device()] {
             return decodeArchive(package, *device);
         },
-        [done = std::move(done)](Loaded<Sounds> sounds) {
-            if (!sounds) {
-                Runtime::get().fail(std::string("Failed to load ") + ARCHIVE + ": " + sounds.error);
-                return;
-            }
-            registerSounds(*sounds);
-            if (done)
-                done();
-        });
+        [&decoding](Loaded<Sounds> sounds) { decoding.result = std::move(sounds); });
+}
+
+Subscription loadSoundArchive(std::function<void()> done) {
+    prefetchSoundArchive();
+    return Runtime::get().loader().afterPending([done = std::move(done)] {
+        Loaded<Sounds> sounds = std::exchange(Singletons::get<Decoding>().result, std::nullopt).value();
+        if (!sounds)
+            return Runtime::get().fail(std::string("Failed to load ") + ARCHIVE + ": " + sounds.error);
+        registerSounds(*sounds);
+        if (done)
+            done();
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 namespace game {
 
+/// Starts the decoding, the longest job of start-up, ahead of `loadSoundArchive`. Nothing else happens until
+/// that is called.
+void prefetchSoundArchive();
+
 /// Decodes every entry of the sound archive on a worker, registers it with the sound manager under its
 /// file name and calls `done`, which may be empty. An archive that cannot be read ends the program.
 engine::Subscription loadSoundArchive(std::function<void()> done);

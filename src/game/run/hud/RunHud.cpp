@@ -45,7 +45,8 @@ void RunHud::update(double seconds) {
         freeRunBusterBar->update(seconds);
     if (multipleScoreHud)
         multipleScoreHud->update(seconds);
-    PopupComboManager::getInstance().update(seconds);
+    if (auto* praise = Singletons::find<PopupComboManager>())
+        praise->update(seconds);
 }
 
 void RunHud::setVisible(bool visible) {
