@@ -13,6 +13,10 @@
 #include "game/menu/MenuState.h"
 #include "game/run/GameState.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace app {
 
 using namespace engine;
@@ -22,6 +26,14 @@ namespace {
 
 constexpr Logger logger{"Main"};
 constexpr double MAX_STAGE_HEIGHT = 720;
+
+/// Left to itself, the allocator learns from the first pictures to keep blocks of their size for ever.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);  // NOLINT(concurrency-mt-unsafe)
+#endif
+}
 
 void onKeyDown(KeyEvent& event) {
     if (event.key != Key::Back)
@@ -50,6 +62,7 @@ void onDeactivate() {
 
 Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
                          std::unique_ptr<AudioDevice> audio, const Runtime::Options& options) {
+    returnLargeBlocksWhenFreed();
     Runtime& runtime = Singletons::create<Runtime>(platform, options);
     Singletons::create<SoundManager>(std::move(audio));
     Stage& stage = Stage::create(std::move(graphics));

@@ -29,12 +29,15 @@ double residentBytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+/// Drawing in software is slow, so of the frames without a load only the last is drawn.
 void frames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        Runtime::get().loader().deliverAll();
-        Runtime::get().step(1 / Runtime::get().frameRate());
+    Runtime& runtime = Runtime::get();
+    for (int frame = 1; frame <= count; ++frame) {
+        runtime.step(1 / runtime.frameRate());
+        if (frame == count || !runtime.loader().idle())
+            Stage::get().draw();
+        runtime.loader().deliverAll();
     }
-    Stage::get().draw();
 }
 
 void tap(std::string_view label) {

@@ -127,6 +127,9 @@ void GlWindow::setIcon(const Bitmap& icon) {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(_window);
+    // Without a display a swap waits for nothing, and frames would queue up, each holding on to its textures.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        glFinish();
 }
 
 }  // namespace engine
