@@ -23,7 +23,6 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleConfig> config, Tex
     blendMode = _config->blendMode;
     touchable = false;
     _particles.reserve(_config->maxParticles);
-    (void)Singletons::get<ParticleCounters>();  // made now, so that no update allocates
 }
 
 void ParticleSystem::start() {

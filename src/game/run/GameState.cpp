@@ -52,6 +52,13 @@ void warmUp(PhysicsWorld& world) {
     }
 }
 
+/// Spares the first frame the allocations.
+void prepareMetrics() {
+    (void)Singletons::get<SkeletonCounters>();
+    (void)Singletons::get<ParticleCounters>();
+    (void)Singletons::get<Profiler>();
+}
+
 void reportMetrics() {
     const auto skeletons = std::exchange(Singletons::get<SkeletonCounters>(), {});
     const auto particles = std::exchange(Singletons::get<ParticleCounters>(), {});
@@ -106,6 +113,7 @@ void GameState::setUp() {
     if (Main::developer())
         _developerKeys = std::make_unique<DeveloperKeys>();
     _ending = std::make_unique<RunEnding>(*this);
+    prepareMetrics();
 
     _hud = std::make_unique<RunHud>(*this);
     if (const unsigned nuts = _freerun ? PlayerData::get().gears() : 0) {
