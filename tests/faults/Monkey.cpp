@@ -50,8 +50,7 @@ void Monkey::act() {
         ++habit;
     (this->*habit->action)();
 
-    // Often no frame at all, so that events meet screens that are on their way in or out.
-    if (!_game.exitStatus() && chance(0.6))
+    if (!_game.exitStatus() && chance(_patience))
         _game.step(1 + static_cast<int>(_random.index(6)));
 }
 
@@ -70,7 +69,8 @@ void Monkey::tapTarget() {
 }
 
 void Monkey::tapAnywhere() {
-    _game.tap(anywhere());
+    _game.press(QUICK_FINGER, anywhere());
+    _game.release(QUICK_FINGER);
 }
 
 void Monkey::useFinger() {
@@ -115,7 +115,8 @@ void Monkey::jumpClock() {
 }
 
 void Monkey::idle() {
-    _game.step(static_cast<int>(_random.index(120)));
+    if (chance(_patience))
+        _game.step(static_cast<int>(_random.index(120)));
 }
 
 /// The borders around the stage included.

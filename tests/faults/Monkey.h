@@ -10,7 +10,9 @@ namespace test {
 /// Does to a game whatever a player and a device can do, in no sensible order.
 class Monkey {
 public:
-    Monkey(playtest::Driver& game, engine::Random& random) : _game(game), _random(random) {}
+    /// `patience` is the chance that frames pass after an event. Near 0, dozens of events meet in one frame.
+    Monkey(playtest::Driver& game, engine::Random& random, double patience)
+        : _game(game), _random(random), _patience(patience) {}
 
     /// One event, and the frames until the next.
     void act();
@@ -34,6 +36,7 @@ private:
 
     playtest::Driver& _game;
     engine::Random& _random;
+    double _patience;
     std::set<int> _fingersDown;
 };
 

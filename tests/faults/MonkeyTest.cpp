@@ -19,8 +19,13 @@ using namespace testing;
 
 namespace {
 
-constexpr int EVENTS = 5000;
-constexpr int MAX_EVENTS_PER_LAUNCH = 1000;
+/// So many events at so much patience.
+struct Mood {
+    int events;
+    double patience;
+};
+constexpr Mood MOODS[] = {{2000, 0.6}, {18000, 0.02}};
+constexpr int LAUNCHES_PER_MOOD = 3;  // or more, where the monkey quits early
 
 /// A monkey wins no level on its own, so some launches put it a few cells before an exit.
 std::vector<std::string> someArguments(Random& random) {
@@ -55,25 +60,19 @@ void expectSound(const Profile& profile) {
     EXPECT_THAT(profile.currentLevel, AllOf(Ge(0), Le(std::ssize(Campaign::get().getAllLevels()))));
 }
 
-using RandomInput = TestWithParam<bool>;
-
-TEST_P(RandomInput, BreaksNothingAndTrapsNobody) {
-    const test::TempDir app, home;
-    app.mirror(test::packageDir());
-    if (GetParam())
-        app.write("developer", "");
-    constexpr Size SCREENS[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
-
-    Random random = test::seededRandom();
-    for (int events = 0; events < EVENTS;) {
+class RandomInput : public TestWithParam<bool> {
+protected:
+    /// Launches the game, does up to so many events, and leaves it. Returns the number done.
+    int play(int maxEvents, double patience) {
+        constexpr Size SCREENS[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
         playtest::Driver game({.appFolder = app.path(),
                                .homeFolder = home.path(),
                                .arguments = someArguments(random),
                                .screen = SCREENS[random.index(std::size(SCREENS))],
                                .seed = random.index(1000000)});
-        test::Monkey monkey(game, random);
-        const int end = events + 1 + static_cast<int>(random.index(MAX_EVENTS_PER_LAUNCH));
-        for (bool started = false; events < end && !game.exitStatus(); ++events) {
+        test::Monkey monkey(game, random, patience);
+        int events = 0;
+        for (bool started = false; events < maxEvents && !game.exitStatus(); ++events) {
             if (!started && playtest::currentState() != "starting") {
                 started = true;
                 expectSound(PlayerData::get().profile());
@@ -85,12 +84,28 @@ TEST_P(RandomInput, BreaksNothingAndTrapsNobody) {
         if (!game.exitStatus()) {
             monkey.letGo();
             Main::getInst().dropAutostartLevel();  // which is meant to replace the map for good
-            ASSERT_TRUE(test::backOutOfGame(game)) << "no way out of " << game.snapshot().toJsonLine();
+            EXPECT_TRUE(test::backOutOfGame(game)) << "no way out of " << game.snapshot().toJsonLine();
         }
+        if (Singletons::find<Campaign>())
+            expectSound(PlayerData::get().profile());
         game.shutDown();
-        ASSERT_THAT(game.uncaughtErrors(), IsEmpty()) << "within " << events << " events";
-        ASSERT_THAT(game.warnings(), Each(Not(StartsWith("LocalStore"))));
+        EXPECT_THAT(game.uncaughtErrors(), IsEmpty());
+        EXPECT_THAT(game.warnings(), Each(Not(StartsWith("LocalStore"))));
+        return events;
     }
+
+    const test::TempDir app;
+    const test::TempDir home;
+    Random random = test::seededRandom();
+};
+
+TEST_P(RandomInput, BreaksNothingAndTrapsNobody) {
+    app.mirror(test::packageDir());
+    if (GetParam())
+        app.write("developer", "");
+    for (const auto [events, patience] : MOODS)
+        for (int left = events; left > 0 && !HasFailure();)
+            left -= play(std::min(left, events / LAUNCHES_PER_MOOD + 1), patience);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, RandomInput, Bool(),
