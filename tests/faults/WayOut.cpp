@@ -16,8 +16,9 @@ bool tryClick(playtest::Driver& game, std::string_view textKey) {
 bool backOutOfGame(playtest::Driver& game) {
     game.step(5);
     for (int tries = 0; tries < 40; ++tries) {
-        if (playtest::currentState() == "menu" ||
-            !(tryClick(game, "give_up") || tryClick(game, "notbuy4energy")))
+        // The back key leads neither out of a run nor out of the garage.
+        if (!tryClick(game, "give_up") && !tryClick(game, "to_map") &&
+            !(playtest::currentState() == "loading" && tryClick(game, "notbuy4energy")))
             game.key(engine::Key::Back);
         if (game.exitStatus())
             return true;
