@@ -5,6 +5,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/display/Graphics.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Logger.h"
 #include "engine/services/HouseAd.h"
 #include "game/core/Main.h"
@@ -12,10 +13,6 @@
 #include "game/core/sounds/SoundArchive.h"
 #include "game/menu/MenuState.h"
 #include "game/run/GameState.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace app {
 
@@ -26,14 +23,6 @@ namespace {
 
 constexpr Logger logger{"Main"};
 constexpr double MAX_STAGE_HEIGHT = 720;
-
-/// Left to itself, the allocator learns from the first pictures to keep blocks of their size for ever.
-void returnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-    constexpr int LARGE_BLOCK = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);  // NOLINT(concurrency-mt-unsafe)
-#endif
-}
 
 void onKeyDown(KeyEvent& event) {
     if (event.key != Key::Back)
@@ -62,7 +51,7 @@ void onDeactivate() {
 
 Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
                          std::unique_ptr<AudioDevice> audio, const Runtime::Options& options) {
-    returnLargeBlocksWhenFreed();
+    heap::returnLargeBlocksWhenFreed();
     Runtime& runtime = Singletons::create<Runtime>(platform, options);
     Singletons::create<SoundManager>(std::move(audio));
     Stage& stage = Stage::create(std::move(graphics));

@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/framework/State.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void GameEngine::changeState() {
     _changing = false;
     // The old state is gone altogether before the new one starts to load.
     std::exchange(_state, std::move(_next)).reset();
+    heap::trim();
     if (_state) {
         Stage::get().addChildAt(_state, 0);
         _state->initialize();
