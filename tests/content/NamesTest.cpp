@@ -183,8 +183,12 @@ TEST_F(Names, CodeFindsItsFilesPicturesEffectsAndTexts) {
         for (const auto& [holder, call] : GLOBAL_CALLS)
             for (const std::string& name : literalsAfter(code, call.before))
                 expect(holder, call.kind, name, source);
-        for (const std::string& file : matches(code, R"re("((?:swf|assets)/[\w/]+\.\w+)")re"))
-            EXPECT_TRUE(fs::exists(test::packageDir() / file)) << source << ": " << file;
+        for (const std::string& file : matches(code, R"re("((?:swf|assets)/[\w/]+\.\w+)")re")) {
+            // An atlas's picture may be shipped as a GPU texture instead.
+            const fs::path compressed = fs::path(file).replace_extension(".atf");
+            EXPECT_TRUE(fs::exists(test::packageDir() / file) || fs::exists(test::packageDir() / compressed))
+                << source << ": " << file;
+        }
     }
     for (const std::string& name : matches(sources.at("GameTheme"), R"re("(header|\w+_\w+)")re"))
         expect("menu", "texture", name, "GameTheme");

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/codec/Bitmap.h"
+#include "engine/codec/CompressedPicture.h"
 #include "engine/codec/Zip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
@@ -22,10 +23,13 @@ namespace {
 /// What one thread takes to decode and upload the pictures and sounds in these files, and for nothing else.
 double bareMilliseconds(const std::vector<std::string>& paths) {
     std::vector<Bytes> pictures;
+    std::vector<Bytes> compressed;
     std::vector<Bytes> sounds;
     for (const std::string& path : paths) {
         Bytes file = Runtime::get().package().read(path);
-        if (path.ends_with(".png"))
+        if (path.ends_with(".atf"))
+            compressed.push_back(std::move(file));
+        else if (path.ends_with(".png"))
             pictures.push_back(std::move(file));
         else if (BatchFactory::isButchData(file))
             pictures.emplace_back(file.begin() + 4, file.end());
@@ -36,11 +40,13 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
     }
     std::vector<TexturePtr> textures;
     std::vector<std::unique_ptr<Sound>> decoded;
-    textures.reserve(pictures.size());
+    textures.reserve(pictures.size() + compressed.size());
     decoded.reserve(sounds.size());
     const Stopwatch watch;
     for (const Bytes& picture : pictures)
         textures.push_back(Texture::fromBitmap(decodePicture(picture)));
+    for (const Bytes& picture : compressed)
+        textures.push_back(Texture::fromCompressed(decodeAtf(picture)));
     for (const Bytes& sound : sounds)
         decoded.push_back(SoundManager::get().device()->decode(sound));
     return watch.milliseconds();
@@ -71,10 +77,10 @@ void measureLoading(const Setup& setup) {
     });
 
     std::vector<std::string> runFiles = ViewFabric::getAllAnimSwf();
-    runFiles.emplace_back("assets/atlas01.png");
+    runFiles.emplace_back("assets/atlas01.atf");
     report("start_ms", start);
     report("start_ratio",
-           start / bareMilliseconds({"assets/menu.png", "font/agencyb22.png", "font/techno90.png",
+           start / bareMilliseconds({"assets/menu.atf", "font/agencyb22.png", "font/techno90.png",
                                      "swf/loading.swf", "swf/menu/campaign_map.swf", "sounds/sounds.zip"}));
     report("load_ms", load);
     report("load_ratio", load / bareMilliseconds(runFiles));

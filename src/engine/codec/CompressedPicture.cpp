@@ -2,8 +2,11 @@
 
 #include "engine/codec/Bitmap.h"
 #include "engine/codec/ByteReader.h"
+#include "engine/codec/ByteWriter.h"
 #include "engine/codec/DecodeError.h"
 
+#include <bit>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -13,6 +16,9 @@ constexpr std::string_view SIGNATURE = "ATF";
 /// The long header has this byte where the short one has the kind.
 constexpr std::size_t LONG_HEADER_MARK_AT = 6;
 constexpr std::uint8_t LONG_HEADER_MARK = 0xFF;
+constexpr std::uint8_t LONG_HEADER_VERSION = 2;
+/// PVRTC and ETC, whose blocks follow those for DXT.
+constexpr int OTHER_FAMILIES = 2;
 
 constexpr std::uint8_t CUBE_MAP = 0x80;
 constexpr std::uint8_t RAW_BLOCKS = 3;
@@ -75,6 +81,35 @@ CompressedPicture decodeAtf(ByteView file) {
         throw DecodeError("the ATF texture's blocks do not match its size");
     picture.blocks = toBytes(reader.readBytes(size));
     return picture;
+}
+
+Bytes encodeAtf(const CompressedPicture& picture) {
+    const auto log2 = [](int side) {
+        if (side <= 0 || !std::has_single_bit(static_cast<unsigned>(side)) || side > MAX_PICTURE_SIDE)
+            throw std::invalid_argument("an ATF texture's sides are powers of two up to the largest picture");
+        return static_cast<std::uint8_t>(std::countr_zero(static_cast<unsigned>(side)));
+    };
+    if (picture.blocks.size() != blocksSize(picture))
+        throw std::invalid_argument("the blocks do not match the picture's size");
+
+    Bytes body;
+    ByteWriter writer(body);
+    writer.writeU8(picture.format == CompressedPicture::Format::Dxt1 ? RAW_BLOCKS : RAW_BLOCKS_WITH_ALPHA);
+    writer.writeU8(log2(picture.width));
+    writer.writeU8(log2(picture.height));
+    writer.writeU8(1);
+    writer.writeU32(static_cast<std::uint32_t>(picture.blocks.size()));
+    writer.writeBytes(picture.blocks);
+    for (int family = 0; family < OTHER_FAMILIES; ++family)
+        writer.writeU32(0);
+
+    Bytes file(SIGNATURE.begin(), SIGNATURE.end());
+    ByteWriter header(file);
+    header.writeU32(LONG_HEADER_MARK);
+    header.writeU8(LONG_HEADER_VERSION);
+    header.writeU32(static_cast<std::uint32_t>(body.size()));
+    header.writeBytes(body);
+    return file;
 }
 
 }  // namespace engine

@@ -17,4 +17,8 @@ struct CompressedPicture {
 /// The full-size level of an ".atf" file that holds raw DXT blocks. Any other kind throws DecodeError.
 CompressedPicture decodeAtf(ByteView file);
 
+/// One level in an ".atf" file that `decodeAtf` reads back; the blocks of other GPU families are left empty.
+/// Throws `std::invalid_argument` unless both sides are powers of two.
+Bytes encodeAtf(const CompressedPicture& picture);
+
 }  // namespace engine

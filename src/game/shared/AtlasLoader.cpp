@@ -22,12 +22,15 @@ constexpr std::string_view ASSET_FOLDER = "assets/";
 constexpr double MISSING_SIDE = 10;
 constexpr Color MAROON = 0x800000;
 
-std::string choosePicture(const Package& package, const std::string& path) {
+/// The same picture as a GPU texture, or "" for a path that names no PNG.
+std::string compressedOf(const std::string& path) {
     const std::size_t at = path.find(PNG);
-    if (at == std::string::npos)
-        return path;
-    const std::string compressed = std::string(path).replace(at, PNG.size(), ATF);
-    return package.exists(compressed) ? compressed : path;
+    return at == std::string::npos ? "" : std::string(path).replace(at, PNG.size(), ATF);
+}
+
+std::string choosePicture(const Package& package, const std::string& path) {
+    const std::string compressed = compressedOf(path);
+    return !compressed.empty() && package.exists(compressed) ? compressed : path;
 }
 
 std::string_view keyOf(std::string_view name) {
@@ -88,7 +91,7 @@ void AtlasLoader::load(const std::string& picturePath, const std::string& xmlPat
         [this](Loaded<Files> files) {
             report(*files);
             if (files->step == Files::Step::Done)
-                build(*files);
+                build(std::move(*files));
             cleanUp();
         });
 }
@@ -101,12 +104,19 @@ void AtlasLoader::report(const Files& files) {
         logger.info("atlas {0} {1} is loaded", _pngName, _xmlName);
     if (files.step == Step::DecodePicture)
         logger.error("Failed to unpack image {0}", _pngName);
-    if (files.step != Step::Done)
+    if (files.step == Step::ReadPicture) {
+        // The package may hold either form, so a missing picture is missing in both.
+        const std::string compressed = compressedOf(_pngName);
+        logFailure(_pngName, compressed.empty()
+                                 ? files.error
+                                 : fmt::format("{0}, and there is no {1} either", files.error, compressed));
+    } else if (files.step != Step::Done) {
         logFailure(files.step == Step::ReadXml || files.step == Step::ParseXml ? _xmlName : _pngName,
                    files.error);
+    }
 }
 
-void AtlasLoader::build(const Files& files) {
+void AtlasLoader::build(Files files) {
     TexturePtr picture;
     try {
         picture = files.upload();

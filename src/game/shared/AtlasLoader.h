@@ -32,7 +32,8 @@ private:
     struct Files;
 
     void report(const Files& files);
-    void build(const Files& files);
+    /// Takes the files, so that the decoded picture is gone before the callback goes on with the run.
+    void build(Files files);
     void logFailure(const std::string& path, std::string_view cause);
     void cleanUp();
 

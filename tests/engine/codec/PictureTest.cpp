@@ -45,6 +45,20 @@ TEST(Atf, ReadsRawBlocksBehindBothHeaders) {
     EXPECT_EQ(asText(clear.blocks), "alpha...colour..");
 }
 
+TEST(Atf, WritesWhatItReads) {
+    const CompressedPicture picture{8, 4, CompressedPicture::Format::Dxt5,
+                                    toBytes(asBytes("first.....blocks"
+                                                    "second....blocks"))};
+    const CompressedPicture back = decodeAtf(encodeAtf(picture));
+    EXPECT_EQ(back.width, 8);
+    EXPECT_EQ(back.height, 4);
+    EXPECT_EQ(back.format, picture.format);
+    EXPECT_EQ(back.blocks, picture.blocks);
+
+    EXPECT_THROW(encodeAtf({6, 4, CompressedPicture::Format::Dxt1, Bytes(16)}), std::invalid_argument);
+    EXPECT_THROW(encodeAtf({8, 4, CompressedPicture::Format::Dxt1, Bytes(15)}), std::invalid_argument);
+}
+
 TEST(Atf, NamesWhatItCannotRead) {
     const std::pair<const char*, const char*> cases[] = {
         {"'PNG' 000004 03 02 02 01", "not an ATF"},

@@ -127,7 +127,7 @@ TEST_F(Garage, OnlyAnUnlockedHeroCanBeChosenAndTheChoiceIsReportedOnce) {
 }
 
 TEST_F(Garage, MissingPicturesLeaveTheRestWorking) {
-    for (const char* file : {"swf/menu/avatar_stomper.swf", "assets/task.png"})
+    for (const char* file : {"swf/menu/avatar_stomper.swf", "assets/task.atf"})
         app.write(file, "spoilt");
     launch();
     TokenItems::get().setCount("paperbird", 20);

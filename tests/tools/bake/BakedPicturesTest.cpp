@@ -1,4 +1,5 @@
 #include "BakeFixture.h"
+#include "engine/codec/CompressedPicture.h"
 #include "engine/display/BitmapFont.h"
 #include "engine/display/GlGraphics.h"
 #include "engine/display/Image.h"
@@ -28,7 +29,8 @@ protected:
         return Texture::fromBitmap(decodePicture(asBytes(baked(path))));
     }
     TextureAtlas atlas() const {
-        return {picture("assets/menu.png"), AtlasDescription::parseXml(baked("assets/menu.xml"))};
+        return {Texture::fromCompressed(decodeAtf(asBytes(baked("assets/menu.atf")))),
+                AtlasDescription::parseXml(baked("assets/menu.xml"))};
     }
 
     static Color colorAt(const Bitmap& screen, double x, double y) {
@@ -58,7 +60,10 @@ TEST_F(BakedPictures, AtlasPiecesKeepTheirSizeAndPlaceAndTileWithoutASeam) {
     for (int column = 0; column < 3; ++column)
         stage.add<Image>(pieces.getTexture("tile"))->setX(0.3 + 20 * column);
     const Bitmap screen = stage.screenshot();
-    EXPECT_EQ(colorAt(screen, 30, 60), 0x999999u);
+    // The atlas is compressed: a flat colour comes back within a step of it.
+    const Color dot = colorAt(screen, 30, 60);
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(dot >> shift & 0xFF, 0x99, 2) << shift;
     EXPECT_EQ(colorAt(screen, 20, 60), BLACK);
     for (double x = 1; x < 60; x += 0.5)
         ASSERT_EQ(colorAt(screen, x, 0), 0x00FF00u) << x;

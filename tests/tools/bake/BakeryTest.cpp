@@ -21,11 +21,11 @@ TEST_F(Bakery, BakesOnlyWhatChangedAndTheSameBytesAgain) {
     EXPECT_EQ(bakeAll(), 3);
     EXPECT_EQ(bakeAll(), 0);
 
-    const std::string rig = baked("swf/optimized/a.swf"), atlas = baked("assets/menu.png");
+    const std::string rig = baked("swf/optimized/a.swf"), atlas = baked("assets/menu.atf");
     writeSvg("shared/style.svg", "<!-- changed -->");
     EXPECT_EQ(bakeAll(), 2);
     EXPECT_EQ(baked("swf/optimized/a.swf"), rig);
-    EXPECT_EQ(baked("assets/menu.png"), atlas);
+    EXPECT_EQ(baked("assets/menu.atf"), atlas);
 
     writeSvg("atlases/menu/new.svg", R"(<g id="dot"><circle r="2"/></g>)");
     EXPECT_EQ(bakeAll(), 1);

@@ -84,7 +84,7 @@ std::string describe(const GlyphPainter& painter, const AtlasPage& page) {
     std::string xml =
         fmt::format("<font>\n  <info size=\"{}\"/>\n  <common lineHeight=\"{}\" base=\"{}\"/>\n  <chars>\n",
                     painter.size(), painter.lineHeight(), painter.base());
-    for (const auto& [glyph, x, y] : page.pieces) {
+    for (const auto& [glyph, x, y, right, bottom] : page.pieces) {
         xml += fmt::format(
             R"(    <char id="{}" x="{}" y="{}" width="{}" height="{}" xoffset="{}" yoffset="{}" xadvance="{}"/>)"
             "\n",

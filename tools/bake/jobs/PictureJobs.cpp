@@ -2,6 +2,7 @@
 #include "bake/jobs/Jobs.h"
 #include "bake/picture/AtlasPage.h"
 #include "bake/picture/Drawings.h"
+#include "bake/picture/Dxt5Encoder.h"
 #include "bake/source/SourceError.h"
 #include "engine/particles/ParticleConfig.h"
 
@@ -9,12 +10,15 @@ using namespace engine;
 
 namespace bake {
 
+/// Compressed, an atlas takes a quarter of the memory on the GPU and no time to decode; drawn at the sizes
+/// that the game shows, it cannot be told from the exact one.
 Job::Outputs bakeAtlas(const Job& job, Sources& sources) {
     const Drawings drawings(job.listed, sources);
     const std::vector<Picture> pictures = drawings.rasterise(drawings.names());
-    const AtlasPage page = AtlasPage::packOne(pictures);
+    const AtlasPage page = AtlasPage::packOne(pictures, AtlasPage::Shape::Blocks);
     const std::string base = "assets/" + job.source.filename().string();
-    return {{base + ".png", encodePng(page.paint())}, {base + ".xml", toBytes(page.describe())}};
+    return {{base + ".atf", encodeAtf(compressDxt5(page.paint()))},
+            {base + ".xml", toBytes(page.describe())}};
 }
 
 Job::Outputs bakeIcon(const Job& job, Sources& sources) {

@@ -1,5 +1,6 @@
 #include "bake/picture/AtlasPage.h"
 
+#include <bit>
 #include <cstring>
 #include <sstream>
 
@@ -22,15 +23,21 @@ constexpr std::size_t TEXEL_BYTES = 4;
 
 using PictureList = std::vector<const Picture*>;
 
+/// Texels a packing unit: the side of a compressed block where pictures must keep to whole blocks.
+int unitOf(AtlasPage::Shape shape) {
+    return shape == AtlasPage::Shape::Blocks ? 4 : 1;
+}
+
 /// Packs what fits, and puts the rest into `leftOver`.
-AtlasPage packAtWidth(const PictureList& pictures, int width, PictureList& leftOver) {
+AtlasPage packAtWidth(const PictureList& pictures, int width, AtlasPage::Shape shape, PictureList& leftOver) {
+    const int unit = unitOf(shape);
+    const auto units = [unit](int texels) { return (texels + 2 * PADDING + unit - 1) / unit; };
     std::vector<stbrp_rect> rects;
     for (const Picture* picture : pictures)
-        rects.push_back(
-            {.w = picture->bitmap.width + 2 * PADDING, .h = picture->bitmap.height + 2 * PADDING});
-    std::vector<stbrp_node> nodes(width);
+        rects.push_back({.w = units(picture->bitmap.width), .h = units(picture->bitmap.height)});
+    std::vector<stbrp_node> nodes(width / unit);
     stbrp_context context;
-    stbrp_init_target(&context, width, AtlasPage::MAX_SIDE, nodes.data(), width);
+    stbrp_init_target(&context, width / unit, AtlasPage::MAX_SIDE / unit, nodes.data(), width / unit);
     if (!rects.empty())
         stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
@@ -42,9 +49,15 @@ AtlasPage packAtWidth(const PictureList& pictures, int width, PictureList& leftO
             leftOver.push_back(pictures[i]);
             continue;
         }
-        page.pieces.push_back({pictures[i], rect.x + PADDING, rect.y + PADDING});
-        page.width = std::max(page.width, rect.x + rect.w);
-        page.height = std::max(page.height, rect.y + rect.h);
+        const int right = (rect.x + rect.w) * unit;
+        const int bottom = (rect.y + rect.h) * unit;
+        page.pieces.push_back({pictures[i], rect.x * unit + PADDING, rect.y * unit + PADDING, right, bottom});
+        page.width = std::max(page.width, right);
+        page.height = std::max(page.height, bottom);
+    }
+    if (shape == AtlasPage::Shape::Blocks) {
+        page.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.width)));
+        page.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.height)));
     }
     return page;
 }
@@ -54,11 +67,11 @@ int costOf(const AtlasPage& page) {
     return (page.width + WIDTH_STEP) * (page.height + WIDTH_STEP);
 }
 
-AtlasPage packTightly(const PictureList& pictures, PictureList& leftOver) {
-    AtlasPage best = packAtWidth(pictures, AtlasPage::MAX_SIDE, leftOver);
+AtlasPage packTightly(const PictureList& pictures, AtlasPage::Shape shape, PictureList& leftOver) {
+    AtlasPage best = packAtWidth(pictures, AtlasPage::MAX_SIDE, shape, leftOver);
     for (int width = WIDTH_STEP; width < AtlasPage::MAX_SIDE; width += WIDTH_STEP) {
         PictureList missed;
-        AtlasPage page = packAtWidth(pictures, width, missed);
+        AtlasPage page = packAtWidth(pictures, width, shape, missed);
         if (missed.empty() && (!leftOver.empty() || costOf(page) < costOf(best))) {
             best = std::move(page);
             leftOver.clear();
@@ -67,23 +80,23 @@ AtlasPage packTightly(const PictureList& pictures, PictureList& leftOver) {
     return best;
 }
 
+/// The picture, and around it up to the piece's ends the nearest of its edge texels.
 void paintPiece(const AtlasPage::Piece& piece, Bitmap& page) {
     const Bitmap& source = piece.picture->bitmap;
-    const std::size_t rowBytes = source.width * TEXEL_BYTES;
-    for (int y = -PADDING; y < source.height + PADDING; ++y) {
-        const std::uint8_t* from = &source.pixels[std::clamp(y, 0, source.height - 1) * rowBytes];
-        std::uint8_t* to = &page.pixels[((piece.y + y) * page.width + piece.x) * TEXEL_BYTES];
-        std::memcpy(to, from, rowBytes);
-        for (std::size_t ring = 0; ring < PADDING; ++ring) {
-            std::memcpy(to - (ring + 1) * TEXEL_BYTES, from, TEXEL_BYTES);
-            std::memcpy(to + rowBytes + ring * TEXEL_BYTES, from + rowBytes - TEXEL_BYTES, TEXEL_BYTES);
+    for (int y = piece.y - PADDING; y < piece.bottom; ++y) {
+        const int fromY = std::clamp(y - piece.y, 0, source.height - 1);
+        for (int x = piece.x - PADDING; x < piece.right; ++x) {
+            const int fromX = std::clamp(x - piece.x, 0, source.width - 1);
+            std::memcpy(&page.pixels[(std::size_t{1} * y * page.width + x) * TEXEL_BYTES],
+                        &source.pixels[(std::size_t{1} * fromY * source.width + fromX) * TEXEL_BYTES],
+                        TEXEL_BYTES);
         }
     }
 }
 
 }  // namespace
 
-std::vector<AtlasPage> AtlasPage::pack(std::span<const Picture> pictures) {
+std::vector<AtlasPage> AtlasPage::pack(std::span<const Picture> pictures, Shape shape) {
     PictureList waiting;
     for (const Picture& picture : pictures) {
         if (std::max(picture.bitmap.width, picture.bitmap.height) > MAX_SIDE - 2 * PADDING) {
@@ -96,14 +109,14 @@ std::vector<AtlasPage> AtlasPage::pack(std::span<const Picture> pictures) {
     std::vector<AtlasPage> pages;
     do {
         PictureList leftOver;
-        pages.push_back(packTightly(waiting, leftOver));
+        pages.push_back(packTightly(waiting, shape, leftOver));
         waiting = leftOver;
     } while (!waiting.empty());
     return pages;
 }
 
-AtlasPage AtlasPage::packOne(std::span<const Picture> pictures) {
-    std::vector<AtlasPage> pages = pack(pictures);
+AtlasPage AtlasPage::packOne(std::span<const Picture> pictures, Shape shape) {
+    std::vector<AtlasPage> pages = pack(pictures, shape);
     if (pages.size() > 1) {
         throw DataError(fmt::format(
             "the pictures overflow {0} x {0} texels by {1} x {2}; lower the data-scale of large ones",
@@ -122,7 +135,7 @@ Bitmap AtlasPage::paint() const {
 std::string AtlasPage::describe() const {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("TextureAtlas");
-    for (const auto& [picture, x, y] : pieces) {
+    for (const auto& [picture, x, y, right, bottom] : pieces) {
         pugi::xml_node node = root.append_child("SubTexture");
         node.append_attribute("name") = picture->name.c_str();
         const std::pair<const char*, double> numbers[] = {

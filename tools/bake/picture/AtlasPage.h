@@ -12,17 +12,24 @@ namespace bake {
 struct AtlasPage {
     static constexpr int MAX_SIDE = 4096;
 
+    /// As small as it can be; or with sides that are powers of two and each picture with its ring on whole
+    /// blocks of 4 x 4 texels, so that a compressed block never mixes two pictures.
+    enum class Shape { Tight, Blocks };
+
     struct Piece {
         const Picture* picture;
         int x;
         int y;
+        /// Where its ring ends, past the bottom right corner.
+        int right;
+        int bottom;
     };
 
     /// As few pages as it takes, but at least one. They point into `pictures`. Throws `engine::DataError`
     /// for a picture too large for any page.
-    static std::vector<AtlasPage> pack(std::span<const Picture> pictures);
+    static std::vector<AtlasPage> pack(std::span<const Picture> pictures, Shape shape = Shape::Tight);
     /// Throws `engine::DataError` when one page is not enough.
-    static AtlasPage packOne(std::span<const Picture> pictures);
+    static AtlasPage packOne(std::span<const Picture> pictures, Shape shape = Shape::Tight);
 
     engine::Bitmap paint() const;
     /// In the form that `engine::AtlasDescription` reads.
