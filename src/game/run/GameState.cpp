@@ -3,15 +3,12 @@
 #include "engine/display/Stage.h"
 #include "engine/framework/PlatformObject.h"
 #include "engine/framework/SensorObject.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/runtime/Profiler.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TaskManager.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/level_objects/Common.h"
-#include "game/level_objects/IUpdatable.h"
 #include "game/level_objects/Missile.h"
 #include "game/level_objects/MissileTrail.h"
 #include "game/level_objects/backgrounds/BaseBackground.h"
@@ -22,6 +19,7 @@
 #include "game/run/Hero.h"
 #include "game/run/RunEnding.h"
 #include "game/run/RunPause.h"
+#include "game/run/RunStart.h"
 #include "game/run/boosters/HeatStart.h"
 #include "game/run/boosters/MultipleScoreBooster.h"
 #include "game/run/hud/RunHud.h"
@@ -31,6 +29,7 @@
 #include "game/shared/anim/BatchSheetBuilder.h"
 
 #include <limits>
+#include <vector>
 
 namespace game {
 
@@ -50,23 +49,6 @@ void warmUp(PhysicsWorld& world) {
         sensor = std::make_shared<SensorObject>("a", Placement{});
         sensor->createBody(world);
     }
-}
-
-/// Spares the first frame the allocations.
-void prepareMetrics() {
-    (void)Singletons::get<SkeletonCounters>();
-    (void)Singletons::get<ParticleCounters>();
-    (void)Singletons::get<Profiler>();
-}
-
-void reportMetrics() {
-    const auto skeletons = std::exchange(Singletons::get<SkeletonCounters>(), {});
-    const auto particles = std::exchange(Singletons::get<ParticleCounters>(), {});
-    const auto& metric = Singletons::get<Profiler>().metric;
-    metric.emit("Armatures updates", skeletons.armatures);
-    metric.emit("Bones updates", skeletons.bones);
-    metric.emit("Emitters updates", particles.emitters);
-    metric.emit("Particles updates", particles.particles);
 }
 
 }  // namespace
@@ -113,7 +95,6 @@ void GameState::setUp() {
     if (Main::developer())
         _developerKeys = std::make_unique<DeveloperKeys>();
     _ending = std::make_unique<RunEnding>(*this);
-    prepareMetrics();
 
     _hud = std::make_unique<RunHud>(*this);
     if (const unsigned nuts = _freerun ? PlayerData::get().gears() : 0) {
@@ -122,7 +103,7 @@ void GameState::setUp() {
     }
     createWorld();
     BrakkoSounds::get().background();
-    placeHero();
+    _start = std::make_unique<RunStart>(*this);
     setUpCamera();
     streamFirstObjects();
 
@@ -155,15 +136,6 @@ void GameState::setBackground(std::string_view backgroundName) {
     addChildAt(_background, 0);
 }
 
-void GameState::placeHero() {
-    constexpr double MAX_OFFSET = 1e5;  // cells; further out the solver's numbers are too coarse
-    _hero->setY(_level->getHeroStartY());
-    const double offset = Main::getInst().getStartOffset();
-    _startWithOffset = !std::isnan(offset);
-    if (_startWithOffset)
-        _hero->setX(std::clamp(offset, -MAX_OFFSET, MAX_OFFSET) * Common::CELL_SIZE);
-}
-
 void GameState::setUpCamera() {
     const Record tuning = Params::get()["camera"];
     camera().target = _hero->cameraTarget();
@@ -180,7 +152,7 @@ void GameState::streamFirstObjects() {
     // A start tower or an offset has moved the hero. The second pass drops what the first made far behind it.
     _hero->aimCamera();
     camera().reset();
-    for (int pass = 0; _startWithOffset && !_freerun && pass < 2; ++pass)
+    for (int pass = 0; _start->withOffset() && !_freerun && pass < 2; ++pass)
         _level->updateLevel(*this, toInt(cameraLeft()), ALL);
     _background->update(cameraLeft());
 }
@@ -195,6 +167,7 @@ void GameState::destroy() {
     _heatStart.reset();
     _multiScoreBooster.reset();
     _hero.reset();
+    _start.reset();
     _pause.reset();
     _ending.reset();
     _hud.reset();
@@ -215,7 +188,7 @@ void GameState::update(double seconds) {
         updateWorld(step);
     if (_developerKeys && !_ending->isOver())
         _developerKeys->update(*this);
-    reportMetrics();
+    _metrics.report();
 }
 
 void GameState::updateWorld(double seconds) {
@@ -230,24 +203,15 @@ void GameState::updateWorld(double seconds) {
         return;
 
     _level->updateLevel(*this, toInt(cameraLeft()), MAX_NEW_OBJ_PER_FRAME);
-    if (_finishRun && _finishAnimationFinish)
-        gameOver(_finishWin);
+    _ending->checkFinish();
     _background->update(cameraLeft());
     BoosterManager::get().update(seconds);
-    updateUpdatables(seconds);
+    _objectsForUpdate.update(seconds);
 }
 
 void GameState::keepFloorUnderHero() {
     if (std::abs(_hero->x() - _base->x()) > _base->width() / 2 - 2 * Stage::get().stageWidth())
         _base->setX(_hero->x());
-}
-
-void GameState::updateUpdatables(double seconds) {
-    // By index: an update may add to the list.
-    for (std::size_t i = 0; i < _objectsForUpdate.size(); ++i)
-        if (IUpdatable* object = _objectsForUpdate[i])
-            guarded([&] { object->update(seconds); });
-    std::erase(_objectsForUpdate, nullptr);
 }
 
 void GameState::routeTouch(const Touch& touch) {
@@ -268,13 +232,11 @@ int GameState::getBoosterCount() const {
 }
 
 void GameState::addToUpdatable(IUpdatable& object) {
-    if (std::find(_objectsForUpdate.begin(), _objectsForUpdate.end(), &object) == _objectsForUpdate.end())
-        _objectsForUpdate.push_back(&object);
+    _objectsForUpdate.add(object);
 }
 
 void GameState::removeFromUpdatable(IUpdatable& object) {
-    std::replace(_objectsForUpdate.begin(), _objectsForUpdate.end(), &object,
-                 static_cast<IUpdatable*>(nullptr));
+    _objectsForUpdate.remove(object);
 }
 
 DisplayObjectPtr GameState::addBackground(DisplayObjectPtr view, double offset, bool floor) {
@@ -302,25 +264,23 @@ void GameState::moveBullets(double dx) {
 }
 
 void GameState::startAnimationStart(double x) {
-    if (_startWithOffset)
-        return;
-    _hero->setX(x);
-    _hero->waitStart(true);
-    BrakkoSounds::get().background(false);
+    _start->startAnimationStart(x);
 }
 
 void GameState::startAnimationFinish() {
-    if (!_hero->isWaiting())
-        return;
-    _hero->waitStart(false);
-    BrakkoSounds::get().background();
+    _start->startAnimationFinish();
 }
 
 void GameState::finishCross(bool win) {
-    _finishRun = true;
-    _finishWin = win;
-    camera().follows = false;
-    camera().target.reset();
+    _ending->finishCross(win);
+}
+
+void GameState::finishAnimationFinish() {
+    _ending->finishAnimationFinish();
+}
+
+bool GameState::isFinishing() const {
+    return _ending->isFinishing();
 }
 
 void GameState::showTutorial(std::string_view textureName, double hideDelay, std::string_view side,

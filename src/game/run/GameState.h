@@ -4,11 +4,12 @@
 #include "game/core/LevelStatistic.h"
 #include "game/core/task/IRunningLevel.h"
 #include "game/run/CoinMagnet.h"
+#include "game/run/RunMetrics.h"
+#include "game/run/UpdateList.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Armature;
@@ -28,6 +29,7 @@ class MultipleScoreBooster;
 class RunEnding;
 class RunHud;
 class RunPause;
+class RunStart;
 
 /// One campaign level or one free run: builds its world, drives its frame, and is the one address for
 /// objects, boosters and pause screens.
@@ -82,8 +84,8 @@ public:
     void startAnimationFinish();
     /// From here on the camera stands and the result is certain; the run ends with `finishAnimationFinish`.
     void finishCross(bool win);
-    void finishAnimationFinish() { _finishAnimationFinish = true; }
-    bool isFinishing() const { return _finishRun; }
+    void finishAnimationFinish();
+    bool isFinishing() const;
 
     void showTutorial(std::string_view textureName, double hideDelay, std::string_view side,
                       const std::string& title);
@@ -123,14 +125,12 @@ private:
     void setUp();
     void createWorld();
     void setBackground(std::string_view backgroundName);
-    void placeHero();
     void setUpCamera();
     void streamFirstObjects();
     void routeTouch(const engine::Touch& touch);
 
     void updateWorld(double seconds);
     void keepFloorUnderHero();
-    void updateUpdatables(double seconds);
 
     std::shared_ptr<ILevel> _level;
     bool _freerun;
@@ -138,10 +138,12 @@ private:
     std::shared_ptr<Hero> _hero;
     std::shared_ptr<BaseBackground> _background;
     std::shared_ptr<engine::PlatformObject> _base;
-    std::vector<IUpdatable*> _objectsForUpdate;  // null where one has left since the last frame
+    UpdateList _objectsForUpdate;
     CoinMagnet _magnet;
+    RunMetrics _metrics;
 
     std::unique_ptr<RunHud> _hud;
+    std::unique_ptr<RunStart> _start;
     std::unique_ptr<RunPause> _pause;
     std::unique_ptr<RunEnding> _ending;
     std::unique_ptr<DeveloperKeys> _developerKeys;
@@ -150,10 +152,6 @@ private:
     engine::Subscriptions _controls;
 
     bool _paused = false;
-    bool _startWithOffset = false;
-    bool _finishRun = false;
-    bool _finishWin = false;
-    bool _finishAnimationFinish = false;
 };
 
 }  // namespace game

@@ -49,9 +49,21 @@ void removingLife() {
 RunEnding::RunEnding(GameState& state)
     : _state(state), _lastChanceCost(Params::get().integer("lastChancePrice")) {}
 
+void RunEnding::finishCross(bool win) {
+    _finishRun = true;
+    _finishWin = win;
+    _state.camera().follows = false;
+    _state.camera().target.reset();
+}
+
+void RunEnding::checkFinish() {
+    if (_finishRun && _finishAnimationFinish)
+        gameOver(_finishWin, false);
+}
+
 void RunEnding::gameOver(bool win, bool force) {
     // A hero that dies past the exit has won all the same.
-    if (isUnderWay() || (!win && _state.isFinishing()))
+    if (isUnderWay() || (!win && _finishRun))
         return;
     BrakkoSounds::get().background(false);
     BoosterManager::get().freeBooster(true);

@@ -6,10 +6,17 @@ namespace game {
 
 class GameState;
 
-/// From a win or a death to the result screen: the rescue offer, the lost life and what the profile keeps.
+/// From the exit or a death to the result screen: the rescue offer, the lost life and what the profile keeps.
 class RunEnding {
 public:
     explicit RunEnding(GameState& state);
+
+    /// From here on the camera stands and the result is certain; the run ends with `finishAnimationFinish`.
+    void finishCross(bool win);
+    void finishAnimationFinish() { _finishAnimationFinish = true; }
+    bool isFinishing() const { return _finishRun; }
+    /// After the objects' update: ends the run once the exit's animation is done.
+    void checkFinish();
 
     /// Only the first end of a run counts; a rescue takes that back.
     void gameOver(bool win, bool force);
@@ -43,6 +50,9 @@ private:
     engine::Subscriptions _answers;
     int _lastChanceCost;
     int _lastChanceCount = 0;
+    bool _finishRun = false;
+    bool _finishWin = false;
+    bool _finishAnimationFinish = false;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "MenuFixture.h"
+#include "engine/ui/Label.h"
 #include "game/core/Campaign.h"
 #include "game/core/Settings.h"
+#include "game/menu/GameTheme.h"
 
 using namespace engine;
 using namespace game;
@@ -9,6 +11,19 @@ using namespace testing;
 namespace {
 
 using Map = MenuFixture;
+
+/// Of the header's lives, wherever they stand on the stage.
+std::optional<Color> livesColour(const DisplayObjectContainer& container = Stage::get()) {
+    for (const DisplayObjectPtr& child : container.children()) {
+        if (const auto* label = dynamic_cast<const ui::Label*>(child.get());
+            label && label->text().find('/') != std::string::npos)
+            return label->format().color;
+        if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+            if (const std::optional<Color> found = livesColour(*inner))
+                return found;
+    }
+    return std::nullopt;
+}
 
 TEST_F(Map, EveryLevelHasItsFrameAndStartsFromItsClip) {
     launch();
@@ -63,6 +78,10 @@ TEST_F(Map, WithoutALifeTheHeaderCountsDownUntilOneIsBack) {
     run("clock 351.5\nwait 32");
     EXPECT_THAT(game->snapshot().texts, Contains(MatchesRegex("4:0[78]")));
     EXPECT_TRUE(shows("GET LIVES"));
+    run("click GARAGE\nwait 3");
+    EXPECT_TRUE(shows("0/5"));
+    EXPECT_EQ(livesColour(), GameTheme::LIGHT_TEXT_COLOR) << "the countdown's red stays on the map";
+    run("click TO MAP\nuntil screen=main 1\nwait 2");
     run("clock 250\nwait 32");
     EXPECT_TRUE(shows("1/5"));
     EXPECT_TRUE(shows("START"));

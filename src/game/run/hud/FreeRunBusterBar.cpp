@@ -22,7 +22,8 @@ FreeRunBusterBar::FreeRunBusterBar()
 void FreeRunBusterBar::update(double seconds) {
     for (const Button& button : _buttons)
         button.anim->advanceTime(seconds);
-    if ((_timeLeft -= seconds) < 0 && _offering)
+    // Also a button that is still being pressed hides once the time is up.
+    if ((_timeLeft -= seconds) < 0)
         withdraw();
 }
 
@@ -61,9 +62,12 @@ void FreeRunBusterBar::press(const char* booster, Armature& pressed) {
 
 void FreeRunBusterBar::withdraw(const Armature* except) {
     _offering = false;
-    for (const Button& button : _buttons)
-        if (button.anim.get() != except)
-            button.anim->play("hide", {.loops = 1});
+    for (const Button& button : _buttons) {
+        Armature& anim = *button.anim;
+        const bool ended = anim.display()->parent() == nullptr;
+        if (&anim != except && !ended && anim.currentAnimation() != "hide")
+            anim.play("hide", {.loops = 1});
+    }
 }
 
 }  // namespace game
