@@ -54,15 +54,6 @@ GpuTexturePtr GlGraphics::upload(const CompressedPicture& picture) {
     return texture;
 }
 
-GpuTexturePtr GlGraphics::drawToTexture(const DrawList& list) {
-    auto texture =
-        std::make_shared<GlTexture>(_window, toInt(list.viewport.width), toInt(list.viewport.height));
-    texture->fill(nullptr);
-    checkUpload();
-    _renderer->drawToTexture(list, *texture);
-    return texture;
-}
-
 void GlGraphics::patch(GpuTexture& texture, int x, int y, const Bitmap& bitmap) {
     static_cast<GlTexture&>(texture).bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -29,7 +29,6 @@ public:
 
     GpuTexturePtr upload(const Bitmap& bitmap) override;
     GpuTexturePtr upload(const CompressedPicture& picture) override;
-    GpuTexturePtr drawToTexture(const DrawList& list) override;
     void patch(GpuTexture& texture, int x, int y, const Bitmap& bitmap) override;
 
     void draw(const DrawList& list, Color background) override;

@@ -101,10 +101,10 @@ void setScissor(const Rect& pixels) {
               whole(pixels.bottom()) - whole(pixels.y));
 }
 
-void clear(const Rect& pixels, Color color, float alpha) {
+void clear(const Rect& pixels, Color color) {
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     setScissor(pixels);
-    glClearColor(share(redOf(color)), share(greenOf(color)), share(blueOf(color)), alpha);
+    glClearColor(share(redOf(color)), share(greenOf(color)), share(blueOf(color)), 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -131,19 +131,9 @@ GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : _white(std::move(wind
 void GlRenderer::drawToScreen(const DrawList& list, Size screen, Color background) {
     const Matrix flip{1, 0, 0, -1, 0, screen.height};
     if (list.viewport.size() != screen)
-        clear({0, 0, screen.width, screen.height}, BLACK, 1);
-    clear(flip.apply(list.viewport), background, 1);
+        clear({0, 0, screen.width, screen.height}, BLACK);
+    clear(flip.apply(list.viewport), background);
     draw(list, flip * stageToViewport(list), screen);
-}
-
-void GlRenderer::drawToTexture(const DrawList& list, const GlTexture& texture) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
-    clear(list.viewport, BLACK, 0);
-    draw(list, stageToViewport(list), list.viewport.size());
-    glDeleteFramebuffers(1, &framebuffer);  // which makes the screen the target again
 }
 
 void GlRenderer::draw(const DrawList& list, const Matrix& toPixels, Size target) {

@@ -11,7 +11,6 @@ public:
     explicit GlRenderer(std::shared_ptr<GlWindow> window);
 
     void drawToScreen(const DrawList& list, Size screen, Color background);
-    void drawToTexture(const DrawList& list, const GlTexture& texture);
 
 private:
     /// `toPixels` maps the stage to the target, whose rows GL counts from the bottom.

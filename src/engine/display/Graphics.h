@@ -22,8 +22,6 @@ public:
     /// All three throw `std::runtime_error` for a picture that the GPU cannot hold.
     virtual GpuTexturePtr upload(const Bitmap& bitmap) = 0;
     virtual GpuTexturePtr upload(const CompressedPicture& picture) = 0;
-    /// A new texture of the size of the list's viewport, transparent where nothing is drawn.
-    virtual GpuTexturePtr drawToTexture(const DrawList& list) = 0;
     /// Overwrites the texels of an uncompressed texture from (`x`, `y`) on.
     virtual void patch(GpuTexture& texture, int x, int y, const Bitmap& bitmap) = 0;
 

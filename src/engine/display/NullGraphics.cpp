@@ -18,10 +18,6 @@ GpuTexturePtr NullGraphics::upload(const CompressedPicture& picture) {
     return createTexture(picture.width, picture.height);
 }
 
-GpuTexturePtr NullGraphics::drawToTexture(const DrawList& list) {
-    return createTexture(toInt(list.viewport.width), toInt(list.viewport.height));
-}
-
 Bitmap NullGraphics::readScreen() {
     Bitmap bitmap{toInt(_screen.width), toInt(_screen.height)};
     bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);

@@ -14,7 +14,6 @@ public:
 
     GpuTexturePtr upload(const Bitmap& bitmap) override;
     GpuTexturePtr upload(const CompressedPicture& picture) override;
-    GpuTexturePtr drawToTexture(const DrawList& list) override;
     void patch(GpuTexture&, int, int, const Bitmap&) override {}
 
     void draw(const DrawList&, Color) override {}

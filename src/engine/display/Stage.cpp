@@ -69,13 +69,4 @@ void Stage::drawFrame() {
     _batcher.reset();
 }
 
-TexturePtr Stage::drawToTexture(DisplayObject& object, Size size, double scale) {
-    const Rect texels{0, 0, std::max(std::ceil(size.width * scale), 1.0),
-                      std::max(std::ceil(size.height * scale), 1.0)};
-    Batcher batcher;
-    batcher.begin({texels.width / scale, texels.height / scale}, texels);
-    renderChild(object, batcher, {});
-    return Texture::fromGpu(_graphics->drawToTexture(batcher.finish()), scale);
-}
-
 }  // namespace engine

@@ -51,8 +51,6 @@ public:
     Bitmap screenshot();
     /// Of the last frame drawn; the null back end counts them too.
     int drawCalls() const { return _drawCalls; }
-    /// A picture of `object` where its own matrix puts it, at `scale` texels per stage pixel.
-    TexturePtr drawToTexture(DisplayObject& object, Size size, double scale = 1);
 
     /// Behind the children. The bars around the stage are black.
     Color color = BLACK;

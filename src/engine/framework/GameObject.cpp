@@ -34,7 +34,7 @@ void GameObject::setView(std::shared_ptr<DisplayObject> view) {
 }
 
 void GameObject::setView(std::shared_ptr<Armature> armature) {
-    setView(armature->display());
+    setView(armature ? armature->display() : nullptr);
     _armatureView = std::move(armature);
 }
 

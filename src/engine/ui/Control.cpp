@@ -70,6 +70,7 @@ void Control::validate() {
         return;
     const DisplayObjectPtr self = weak_from_this().lock();
     _validating = true;
+    _invalid = false;  // so that an invalidation while drawing waits for the next round
     guarded([this] {
         commit();
         if (!fixedWidth() || !fixedHeight()) {
@@ -78,7 +79,7 @@ void Control::validate() {
         }
         draw();
     });
-    _validating = _invalid = false;
+    _validating = false;
 
     if (std::exchange(_validatedSize, size()) != size()) {
         invalidateParent();

@@ -67,18 +67,6 @@ TEST_F(GlTest, QuadsShareACallOnlyWhereThatKeepsTheirOrder) {
     EXPECT_EQ(stage.drawCalls(), 3);
 }
 
-TEST_F(GlTest, DrawsIntoATextureTheRightWayUpAndFreesIt) {
-    const int before = stage.graphics().liveTextures();
-    stage.color = 0x0000FF;
-    Quad quad(10, 10, 0xFF0000);
-    stage.add<Image>(stage.drawToTexture(quad, {20, 20}, 2));
-    const Bitmap screen = stage.screenshot();
-    EXPECT_EQ(colorAt(screen, 5, 5), 0xFF0000U);
-    EXPECT_EQ(colorAt(screen, 5, 15), 0x0000FFU);
-    stage.clear();
-    EXPECT_EQ(stage.graphics().liveTextures(), before);
-}
-
 TEST_F(GlTest, CompressedBlocksLookTheSameFromTheGpuAndFromTheFallback) {
     stage.color = 0x406080;
     for (const auto format : {CompressedPicture::Format::Dxt1, CompressedPicture::Format::Dxt5}) {

@@ -35,6 +35,24 @@ TEST_F(ControlTest, AChangeOfSizeReachesTheAnchorsAboveItWithinTheFrame) {
     EXPECT_EQ(first->getBounds(nullptr), (Rect{720, 485, 100, 20}));
 }
 
+/// Asks to be drawn again while it draws, as a control does whose content changes its own settings.
+struct SecondThoughts : Control {
+    void draw() override {
+        if (++draws == 1)
+            invalidate();
+        Control::draw();
+    }
+    int draws = 0;
+};
+
+TEST_F(ControlTest, AnInvalidationWhileDrawingIsDrawnInTheSameFrame) {
+    const auto control = root->place<SecondThoughts>({});
+    engine.step();
+    EXPECT_EQ(control->draws, 2);
+    engine.step();
+    EXPECT_EQ(control->draws, 2);
+}
+
 TEST_F(ControlTest, ALabelWrapsAtTheWidthThatItIsGiven) {
     const auto free = root->place<Label>({}, "one two three");
     const auto narrow = root->place<Label>({.left = 0, .right = 900}, "one two three");
