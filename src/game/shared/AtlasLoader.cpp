@@ -91,7 +91,8 @@ void AtlasLoader::load(const std::string& picturePath, const std::string& xmlPat
         [this](Loaded<Files> files) {
             report(*files);
             if (files->step == Files::Step::Done)
-                build(std::move(*files));
+                build(*files);
+            files->picture = {};  // the run that the callback goes on with needs the memory
             cleanUp();
         });
 }
@@ -116,7 +117,7 @@ void AtlasLoader::report(const Files& files) {
     }
 }
 
-void AtlasLoader::build(Files files) {
+void AtlasLoader::build(const Files& files) {
     TexturePtr picture;
     try {
         picture = files.upload();

@@ -32,8 +32,7 @@ private:
     struct Files;
 
     void report(const Files& files);
-    /// Takes the files, so that the decoded picture is gone before the callback goes on with the run.
-    void build(Files files);
+    void build(const Files& files);
     void logFailure(const std::string& path, std::string_view cause);
     void cleanUp();
 

@@ -78,8 +78,11 @@ std::array<Color, 4> paletteOf(const EndPoint& first, const EndPoint& second) {
     for (int channel = 0; channel < 3; ++channel) {
         const int a = static_cast<int>(first.color[channel]);
         const int b = static_cast<int>(second.color[channel]);
-        palette[2][channel] = static_cast<float>((2 * a + b) / 3);
-        palette[3][channel] = static_cast<float>((a + 2 * b) / 3);
+        // In whole numbers, as the decoder works.
+        const int nearFirst = (2 * a + b) / 3;
+        const int nearSecond = (a + 2 * b) / 3;
+        palette[2][channel] = static_cast<float>(nearFirst);
+        palette[3][channel] = static_cast<float>(nearSecond);
     }
     return palette;
 }
