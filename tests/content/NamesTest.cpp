@@ -185,9 +185,9 @@ TEST_F(Names, CodeFindsItsFilesPicturesEffectsAndTexts) {
                 expect(holder, call.kind, name, source);
         for (const std::string& file : matches(code, R"re("((?:swf|assets)/[\w/]+\.\w+)")re")) {
             // An atlas's picture may be shipped as a GPU texture instead.
-            const fs::path compressed = fs::path(file).replace_extension(".atf");
-            EXPECT_TRUE(fs::exists(test::packageDir() / file) || fs::exists(test::packageDir() / compressed))
-                << source << ": " << file;
+            const bool compressed = file.ends_with(".png") &&
+                                    fs::exists(test::packageDir() / fs::path(file).replace_extension(".atf"));
+            EXPECT_TRUE(compressed || fs::exists(test::packageDir() / file)) << source << ": " << file;
         }
     }
     for (const std::string& name : matches(sources.at("GameTheme"), R"re("(header|\w+_\w+)")re"))

@@ -19,7 +19,7 @@ public:
     virtual Size screenSize() const = 0;
     virtual int liveTextures() const = 0;
 
-    /// All three throw `std::runtime_error` for a picture that the GPU cannot hold.
+    /// Both throw `std::runtime_error` for a picture that the GPU cannot hold.
     virtual GpuTexturePtr upload(const Bitmap& bitmap) = 0;
     virtual GpuTexturePtr upload(const CompressedPicture& picture) = 0;
     /// Overwrites the texels of an uncompressed texture from (`x`, `y`) on.

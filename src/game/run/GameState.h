@@ -82,7 +82,7 @@ public:
     /// Holds the hero at `x` until `startAnimationFinish`.
     void startAnimationStart(double x);
     void startAnimationFinish();
-    /// From here on the camera stands and the result is certain; the run ends with `finishAnimationFinish`.
+    /// See `RunEnding::finishCross`.
     void finishCross(bool win);
     void finishAnimationFinish();
     bool isFinishing() const;

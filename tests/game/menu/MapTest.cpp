@@ -16,7 +16,7 @@ using Map = MenuFixture;
 std::optional<Color> livesColour(const DisplayObjectContainer& container = Stage::get()) {
     for (const DisplayObjectPtr& child : container.children()) {
         if (const auto* label = dynamic_cast<const ui::Label*>(child.get());
-            label && label->text().find('/') != std::string::npos)
+            label && label->text().ends_with("/5"))
             return label->format().color;
         if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child.get()))
             if (const std::optional<Color> found = livesColour(*inner))

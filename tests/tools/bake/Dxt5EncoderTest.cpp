@@ -42,6 +42,11 @@ TEST(Dxt5Encoder, KeepsFlatColoursOutlinesAndTheirEdges) {
          },
          1},
         {"an outline on its fill", [](int x, int) { return x % 8 < 3 ? OUTLINE : ORANGE; }, 4},
+        {"red beside green",
+         [](int x, int) {
+             return x % 4 < 2 ? Texel{255, 0, 0, 255} : Texel{0, 255, 0, 255};
+         },
+         1},
         // A slanting edge, its fill fading in even steps of premultiplied shades into nothing.
         {"an edge into the clear",
          [](int x, int y) {
@@ -59,6 +64,16 @@ TEST(Dxt5Encoder, KeepsFlatColoursOutlinesAndTheirEdges) {
         EXPECT_EQ(compressed.format, CompressedPicture::Format::Dxt5);
         EXPECT_EQ(compressed.blocks.size(), 16U * 4 * 2);
         EXPECT_LE(largestError(decompress(compressed), bitmap), c.tolerance) << c.what;
+        // Some GPUs read a block whose first colour is not the larger as three colours and black.
+        for (std::size_t block = 0; block < compressed.blocks.size(); block += 16) {
+            const std::uint8_t* colors = &compressed.blocks[block + 8];
+            const int first = colors[0] | colors[1] << 8;
+            const int second = colors[2] | colors[3] << 8;
+            const bool noIndices =
+                std::all_of(colors + 4, colors + 8, [](std::uint8_t index) { return index == 0; });
+            EXPECT_TRUE(first > second || (first == second && noIndices))
+                << c.what << ", block " << block / 16;
+        }
     }
 }
 

@@ -56,8 +56,11 @@ AtlasPage packAtWidth(const PictureList& pictures, int width, AtlasPage::Shape s
         page.height = std::max(page.height, bottom);
     }
     if (shape == AtlasPage::Shape::Blocks) {
-        page.width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.width)));
-        page.height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.height)));
+        const auto powerOfTwo = [unit](int side) {
+            return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(side, unit))));
+        };
+        page.width = powerOfTwo(page.width);
+        page.height = powerOfTwo(page.height);
     }
     return page;
 }

@@ -122,7 +122,14 @@ std::pair<Color, Color> principalAxis(const std::array<Color, TEXELS>& texels) {
             for (int column = 0; column < 3; ++column)
                 covariance[row][column] += (texel[row] - mean[row]) * (texel[column] - mean[column]);
 
-    Color axis{1, 1, 1};
+    // From the channel that spreads most: a start at right angles to the spread would never leave it, as grey
+    // does for red beside green.
+    int widest = 0;
+    for (int channel = 1; channel < 3; ++channel)
+        if (covariance[channel][channel] > covariance[widest][widest])
+            widest = channel;
+    Color axis{};
+    axis[widest] = 1;
     for (int iteration = 0; iteration < 8; ++iteration) {
         Color next{};
         for (int row = 0; row < 3; ++row)
