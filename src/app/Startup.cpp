@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Catalogues.h"
+#include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/OfferWall.h"
 #include "game/ads/Applifier.h"
@@ -17,6 +18,9 @@
 #include "game/menu/map/MainMenu.h"
 #include "game/shared/BuildSettings.h"
 #include "game/shared/Params.h"
+#include "game/shared/contract/DataContract.h"
+
+#include <fmt/format.h>
 
 namespace app {
 
@@ -25,8 +29,20 @@ using namespace game;
 
 namespace {
 
+constexpr Logger logger{"Startup"};
+
 void fail(const std::string& cause) {
     Runtime::get().fail("The game cannot start. " + cause);
+}
+
+/// Every breach goes to the log; the first one, and how many more there are, to the player.
+void failOnBreaches(const std::vector<SchemaBreach>& breaches) {
+    const std::string file = Params::ALL_PARAMS_FILE;
+    for (const SchemaBreach& breach : breaches)
+        logger.error("{0}: {1}", file, breach.text());
+    const std::string more =
+        breaches.size() > 1 ? fmt::format(" (and {} more in the log)", breaches.size() - 1) : "";
+    fail(file + ": " + breaches.front().text() + more);
 }
 
 }  // namespace
@@ -62,6 +78,9 @@ std::function<void()> Startup::step(void (Startup::*body)()) {
 void Startup::onParamsLoaded() {
     if (!Params::failure().empty())
         return fail(Params::failure());
+    if (auto breaches = DataContract::checkParams(*Params::getRootParams().json(), Runtime::get().package());
+        !breaches.empty())
+        return failOnBreaches(breaches);
     PlayerData::init();
     PlayerData::get().load();
     Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_1");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/Files.h"
+#include "bake/PackageCheck.h"
 #include "bake/Parallel.h"
 #include "bake/jobs/Jobs.h"
 #include "bake/source/SourceError.h"
@@ -40,6 +41,9 @@ Bakery::Report Bakery::bake(const fs::path& contentDir, const fs::path& appDir) 
 
     bakery.removeLeftovers();
     saveStamps(bakery._stampFile, bakery._after);
+    // Checked as a whole each time, since a value may refer to what another source makes.
+    for (std::string& error : checkPackage(bakery._contentDir, bakery._appDir))
+        bakery._report.errors.push_back(std::move(error));
     std::ranges::sort(bakery._report.errors);
     return bakery._report;
 }
