@@ -68,7 +68,8 @@ std::function<void()> Startup::step(void (Startup::*body)()) {
             (this->*body)();
         } catch (const DataError& error) {
             // The steps read no other data: the profile and the texts are taken as they come.
-            fail(std::string(Params::ALL_PARAMS_FILE) + ": " + error.what());
+            fail(
+                Params::describe(error).value_or(std::string(Params::ALL_PARAMS_FILE) + ": " + error.what()));
         } catch (const std::exception& error) {
             fail(error.what());
         }

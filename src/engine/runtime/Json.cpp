@@ -20,4 +20,21 @@ Json parseJson(std::string_view text, JsonComments comments) {
     }
 }
 
+std::optional<std::string> keyPath(const Json& root, const Json* place) {
+    if (&root == place)
+        return std::string();
+    const auto below = [](const std::string& step, std::optional<std::string> rest) {
+        return rest ? std::optional(rest->empty() ? step : step + '/' + *rest) : std::nullopt;
+    };
+    if (root.is_object())
+        for (const auto& [key, value] : root.items())
+            if (auto path = below(key, keyPath(value, place)))
+                return path;
+    if (root.is_array())
+        for (std::size_t i = 0; i < root.size(); ++i)
+            if (auto path = below(std::to_string(i), keyPath(root[i], place)))
+                return path;
+    return std::nullopt;
+}
+
 }  // namespace engine

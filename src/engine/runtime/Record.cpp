@@ -8,21 +8,22 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void reject(Record value, std::string_view key, std::string_view wanted) {
+/// `within` is the object that was asked for `key`; without a key, the value itself is at fault.
+[[noreturn]] void reject(Record within, Record value, std::string_view key, std::string_view wanted) {
     std::string message = key.empty() ? "a value" : '"' + std::string(key) + '"';
     message += value ? " is not " + std::string(wanted) + " but " + value.json()->type_name() : " is missing";
-    throw DataError(message);
+    throw DataError(message, key.empty() ? value.json() : within.json());
 }
 
-double numberOf(Record value, std::string_view key) {
+double numberOf(Record within, Record value, std::string_view key) {
     if (!value.isNumber())
-        reject(value, key, "a number");
+        reject(within, value, key, "a number");
     return value.json()->get<double>();
 }
 
-const std::string& textOf(Record value, std::string_view key) {
+const std::string& textOf(Record within, Record value, std::string_view key) {
     if (!value.isText())
-        reject(value, key, "a text");
+        reject(within, value, key, "a text");
     return value.json()->get_ref<const std::string&>();
 }
 
@@ -71,7 +72,7 @@ std::vector<Record> Record::items() const {
     if (!*this)
         return {};
     if (!isList())
-        reject(*this, {}, "a list");
+        reject(*this, *this, {}, "a list");
     return {_value->begin(), _value->end()};
 }
 
@@ -80,18 +81,18 @@ std::vector<Record::Member> Record::members() const {
     if (!*this)
         return members;
     if (!isObject())
-        reject(*this, {}, "an object");
+        reject(*this, *this, {}, "an object");
     for (const auto& [name, value] : _value->get_ref<const Json::object_t&>())
         members.push_back({name, value});
     return members;
 }
 
 double Record::number() const {
-    return numberOf(*this, {});
+    return numberOf(*this, *this, {});
 }
 
 const std::string& Record::text() const {
-    return textOf(*this, {});
+    return textOf(*this, *this, {});
 }
 
 bool Record::truthy() const {
@@ -109,12 +110,12 @@ std::string Record::toText() const {
 }
 
 double Record::number(std::string_view key) const {
-    return numberOf((*this)[key], key);
+    return numberOf(*this, (*this)[key], key);
 }
 
 double Record::number(std::string_view key, double fallback) const {
     const Record value = (*this)[key];
-    return value ? numberOf(value, key) : fallback;
+    return value ? numberOf(*this, value, key) : fallback;
 }
 
 int Record::integer(std::string_view key) const {
@@ -126,12 +127,12 @@ int Record::integer(std::string_view key, int fallback) const {
 }
 
 const std::string& Record::text(std::string_view key) const {
-    return textOf((*this)[key], key);
+    return textOf(*this, (*this)[key], key);
 }
 
 std::string Record::text(std::string_view key, std::string_view fallback) const {
     const Record value = (*this)[key];
-    return value ? textOf(value, key) : std::string(fallback);
+    return value ? textOf(*this, value, key) : std::string(fallback);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Platform.h"
+#include "engine/runtime/Uncaught.h"
 
 #include <cstdlib>
 
@@ -76,6 +77,7 @@ void Runtime::fail(const std::string& message) {
     if (std::exchange(_exitStatus, EXIT_FAILURE) == EXIT_FAILURE)
         return;
     logger.fatal("{0}", message);
+    guarded([&] { failed.emit(describeFailure(message)); });
     _platform.showError(message);
 }
 

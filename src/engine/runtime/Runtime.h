@@ -85,8 +85,13 @@ public:
 
     Signal<const UncaughtError&> uncaughtError;
 
+    /// What ends the program through `fail`, before the player is told. It is no uncaught error: the handler
+    /// that met it has dealt with it.
+    Signal<const UncaughtError&> failed;
+
     void quit();
     /// Tells the player why the program cannot go on, and quits with a failure. Only the first call counts.
+    /// The message names the file at fault, where there is one.
     void fail(const std::string& message);
     /// Set once the program is to end.
     std::optional<int> exitStatus() const { return _exitStatus; }

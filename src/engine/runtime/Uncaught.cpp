@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <execinfo.h>
 #include <typeinfo>
 
@@ -44,6 +45,19 @@ UncaughtError describeCurrent() {
 }
 
 }  // namespace
+
+UncaughtError describeFailure(const std::string& message) {
+    std::string name = "Error";
+    if (std::current_exception()) {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            name = typeName(typeid(error));
+        } catch (...) {
+        }
+    }
+    return {UncaughtError::Kind::Error, name, message, callStack()};
+}
 
 void reportUncaught() noexcept {
     // A listener that throws in its turn must not be told of that again.

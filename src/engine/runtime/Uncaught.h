@@ -26,13 +26,20 @@ struct UncaughtError {
 /// Logs the exception being handled and announces it through `Runtime::uncaughtError`.
 void reportUncaught() noexcept;
 
-/// Runs one handler. An exception ends that handler and nothing else.
+/// The error that ends the program with `message`: of the class of the exception being handled, if there is
+/// one, with the stack of this call.
+UncaughtError describeFailure(const std::string& message);
+
+/// Runs one handler. An exception ends that handler and nothing else. False when one did, so that the caller
+/// can undo what it began: `if (!guarded(build)) giveBack();`.
 template <class Handler>
-void guarded(Handler&& handler) noexcept {
+bool guarded(Handler&& handler) noexcept {
     try {
         handler();
+        return true;
     } catch (...) {
         reportUncaught();
+        return false;
     }
 }
 

@@ -103,7 +103,12 @@ void Control::onAddedToStage() {
     if (std::exchange(_initialized, true))
         return;
     Theme::get().applyStyle(*this);
-    initialize();
+    try {
+        initialize();
+    } catch (...) {
+        _broken = true;
+        throw;
+    }
 }
 
 void Control::addChildAt(DisplayObjectPtr child, int index) {

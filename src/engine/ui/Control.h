@@ -56,6 +56,9 @@ public:
     /// Between its children it takes touches only when it has a background.
     DisplayObject* hitTest(Point local) override;
 
+    /// Its `initialize` threw: it is only partly built, and whoever placed it should take it away again.
+    bool broken() const { return _broken; }
+
     /// After a validation that changed its size.
     Signal<> resized;
 
@@ -86,6 +89,7 @@ private:
     Size _measured;
     Size _validatedSize;
     bool _initialized = false;
+    bool _broken = false;
     bool _invalid = true;
     bool _validating = false;
 };

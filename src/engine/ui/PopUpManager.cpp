@@ -11,7 +11,7 @@ PopUpManager& PopUpManager::get() {
 
 PopUpManager::PopUpManager() : _stageResized(Stage::get().resized.connect([this] { arrange(); })) {}
 
-void PopUpManager::addPopUp(const ControlPtr& popUp) {
+bool PopUpManager::addPopUp(const ControlPtr& popUp) {
     popUp->removeFromParent();
     const auto overlay = Stage::get().add<Control>();
     overlay->setBackground(Theme::get().stock.overlay);
@@ -19,8 +19,14 @@ void PopUpManager::addPopUp(const ControlPtr& popUp) {
                         popUp->removedFromStage.connect([this, &closed = *popUp] { forget(closed); }),
                         popUp->resized.connect([this] { arrange(); })});
     Stage::get().addChild(popUp);
+    if (popUp->broken()) {
+        // Half a pop-up would hide nothing useful and take every touch.
+        popUp->dispose();
+        return false;
+    }
     popUp->validate();
     arrange();
+    return true;
 }
 
 void PopUpManager::removePopUp(DisplayObject& popUp) {

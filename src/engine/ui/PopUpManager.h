@@ -12,14 +12,14 @@ public:
 
     PopUpManager();
 
-    /// The pop-up is initialised and laid out before this returns.
-    void addPopUp(const ControlPtr& popUp);
-    /// Makes a pop-up from `args` and adds it.
+    /// The pop-up is initialised and laid out before this returns. False when its initialisation threw: then
+    /// the error has been reported, and the pop-up and its overlay are gone again.
+    bool addPopUp(const ControlPtr& popUp);
+    /// Makes a pop-up from `args` and adds it. Null when it could not be built.
     template <class T, class... Args>
     std::shared_ptr<T> open(Args&&... args) {
         auto popUp = std::make_shared<T>(std::forward<Args>(args)...);
-        addPopUp(popUp);
-        return popUp;
+        return addPopUp(popUp) ? popUp : nullptr;
     }
     /// It leaves at once and lives until the next flush. Does nothing for an object that is not a pop-up.
     void removePopUp(DisplayObject& popUp);

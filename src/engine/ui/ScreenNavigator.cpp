@@ -26,15 +26,17 @@ void ScreenNavigator::showScreen(const std::string& id) {
     if (factory == _factories.end())
         throw std::invalid_argument("There is no screen \"" + id + '"');
 
-    // Built first, so that a screen that cannot be built leaves the old one standing.
+    // Built and initialised first, so that a screen that cannot be built leaves the old one standing.
     const ControlPtr screen = factory->second();
+    screen->setPlacement({.left = 0, .right = 0, .top = 0, .bottom = 0});
+    screen->stretch(fixedWidth(), fixedHeight());
+    addChild(screen);
+    if (screen->broken())
+        return screen->dispose();
     clearScreen();
     _activeScreen = screen;
     _activeScreenId = id;
-    screen->setPlacement({.left = 0, .right = 0, .top = 0, .bottom = 0});
-    screen->stretch(fixedWidth(), fixedHeight());
     completeLater();
-    addChild(screen);
 }
 
 void ScreenNavigator::clearScreen() {

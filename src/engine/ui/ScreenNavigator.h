@@ -22,7 +22,8 @@ public:
     void removeScreen(const std::string& id);
     void removeAllScreens();
 
-    /// Asking for the active screen changes nothing. Throws `std::invalid_argument` for an unknown id.
+    /// Asking for the active screen changes nothing. Throws `std::invalid_argument` for an unknown id. A
+    /// screen whose initialisation throws is reported and dropped, and the old one stays.
     void showScreen(const std::string& id);
     void clearScreen();
     /// Null and "" when none is shown.

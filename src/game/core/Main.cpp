@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/core/LoadingMovie.h"
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
@@ -79,9 +80,14 @@ GameTheme& Main::gameTheme() const {
 }
 
 void Main::showLoading() {
-    const Record hints = Params::get()["hints"];
-    const Record key = hints.at(Runtime::get().effectsRandom().index(hints.size()));
-    _loading->showWithHint(key ? Local::get(key.toText()) : "");
+    // The hint is only dressing: without it the movie still covers the change that it is shown for.
+    std::string hint;
+    guarded([&hint] {
+        const Record hints = Params::get()["hints"];
+        const Record key = hints.at(Runtime::get().effectsRandom().index(hints.size()));
+        hint = key ? Local::get(key.toText()) : "";
+    });
+    _loading->showWithHint(hint);
 }
 
 void Main::hideLoading() {
@@ -145,7 +151,8 @@ void Main::setUpAnalytics() {
                            .apiKey = std::string(build::ANALYTICS_KEY),
                            .continueSessionTime = CONTINUE_SESSION_TIME,
                            .logging = true});
-    _errorReports = Runtime::get().uncaughtError.connect(reportError);
+    _errorReports += Runtime::get().uncaughtError.connect(reportError);
+    _errorReports += Runtime::get().failed.connect(reportError);
 }
 
 }  // namespace game

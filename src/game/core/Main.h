@@ -77,7 +77,7 @@ private:
     std::shared_ptr<GameTheme> _gameTheme;
     std::unique_ptr<LoadingMovie> _loading;
     engine::Subscription _invoked;
-    engine::Subscription _errorReports;
+    engine::Subscriptions _errorReports;
 };
 
 }  // namespace game

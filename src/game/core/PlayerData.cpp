@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 using namespace engine;
@@ -33,6 +36,14 @@ LivesRule livesRule() {
 
 Profile freshProfile() {
     return {.lives = {livesRule().max, Runtime::get().now()}};
+}
+
+/// `count + amount` within what an unsigned count holds.
+unsigned saturated(unsigned count, std::int64_t amount) {
+    constexpr auto MOST = static_cast<std::int64_t>(std::numeric_limits<unsigned>::max());
+    // The amount is cut first, so that the sum cannot overflow.
+    return static_cast<unsigned>(std::clamp(
+        static_cast<std::int64_t>(count) + std::clamp(amount, -MOST, MOST), std::int64_t{0}, MOST));
 }
 
 int countOf(const Counts& counts, std::string_view name, int absent) {
@@ -96,6 +107,14 @@ unsigned PlayerData::lives() const {
 
 void PlayerData::setLives(unsigned lives) {
     set(&Profile::lives, {std::min(lives, livesRule().max), Runtime::get().now()});
+}
+
+void PlayerData::addLives(std::int64_t amount) {
+    setLives(saturated(lives(), amount));
+}
+
+void PlayerData::addGears(std::int64_t amount) {
+    setGears(saturated(gears(), amount));
 }
 
 double PlayerData::progressRegenerationLives() const {

@@ -2,6 +2,7 @@
 
 #include "game/core/Profile.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace game {
@@ -25,12 +26,16 @@ public:
     unsigned lives() const;
     /// Cut to the maximum. Restarts the regeneration, even when the number stays.
     void setLives(unsigned lives);
+    /// Adds to the lives, or takes from them, as `setLives`; the sum stops at 0 and never wraps.
+    void addLives(std::int64_t amount);
     /// Lives regained since the last change, with their fraction; it grows on while the lives are full.
     double progressRegenerationLives() const;
 
     /// Nuts.
     unsigned gears() const { return profile().gears; }
     void setGears(unsigned gears) { set(&Profile::gears, gears); }
+    /// Adds nuts, or takes them; the sum stops at 0 and at the largest count, and never wraps.
+    void addGears(std::int64_t amount);
     /// The best free-run score.
     int scores() const { return profile().scores; }
     void setScores(int scores) { set(&Profile::scores, scores); }

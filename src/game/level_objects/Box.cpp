@@ -48,12 +48,14 @@ void Box::handleCollision(const Contact& contact, const PhysicsObject& reporter,
 }
 
 void Box::damage(double, Point, std::string_view) {
-    if (std::exchange(_destroyed, true))
+    if (_destroyed)
         return;
+    // A crate whose drop cannot be made stays whole, and counts nothing.
+    ObjectUtils::drop(*this, _preset);
+    _destroyed = true;
     setFilter({category::BAD_GUYS, category::NONE});
     ObjectUtils::count(_taskName);
     ObjectUtils::addScores(_weight);
-    ObjectUtils::drop(*this, _preset);
     _player->play("deactivate");
     _completion = _player->completed.connect([this](const std::string&) { kill(); });
 }

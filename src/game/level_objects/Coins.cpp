@@ -1,6 +1,7 @@
 #include "game/level_objects/Coins.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/core/LevelStatistic.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/level_objects/ObjectUtils.h"
@@ -61,11 +62,13 @@ Coins::Coins(const ObjectSource& source, const BatchSheetAnimPtr& player)
 }
 
 void Coins::collect() {
-    if (std::exchange(_collected, true))
+    if (_collected)
         return;
-    Singletons::get<CollectedLast>().pickup = weak_from_this();
+    // First, so that a box whose booster cannot start is not used up.
     if (!_boosters.empty())
         startBooster();
+    _collected = true;
+    Singletons::get<CollectedLast>().pickup = weak_from_this();
     const bool doubled = _objName == NUT && nutsCountDouble();
     ObjectUtils::count(_objName, doubled ? 2 : 1);
     ObjectUtils::addScores(_weight);
@@ -98,10 +101,11 @@ void Coins::setPlayer(const BatchSheetAnimPtr& player) {
 }
 
 void Coins::startBooster() const {
-    GameState::getLevelStatistic().actionApplied(LevelStatistic::COLLECT, "boosters", 1);
     const std::string& type = _boosters[Runtime::get().random().index(_boosters.size())];
     BoosterManager::get().boosterStart(type);
-    GameState::current().showBoosterPopup(type);
+    GameState::getLevelStatistic().actionApplied(LevelStatistic::COLLECT, "boosters", 1);
+    // Only news of the booster, which runs without it.
+    guarded([&] { GameState::current().showBoosterPopup(type); });
 }
 
 void Coins::announce(bool doubled) const {

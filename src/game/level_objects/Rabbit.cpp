@@ -33,9 +33,10 @@ void Rabbit::update(double seconds) {
 
 void Rabbit::handleBeginContact(const Contact& contact) {
     auto* missile = dynamic_cast<Missile*>(&contact.other);
-    if (!missile || !missile->isFromHero() || std::exchange(_down, true))
+    if (!missile || !missile->isFromHero() || _down)
         return;
-    ObjectUtils::drop(*this, _preset);
+    ObjectUtils::drop(*this, _preset);  // first, as a crate's
+    _down = true;
     ObjectUtils::count("rabbit");
     _player->play("deactivate", true);
     _completion = _player->loopCompleted.connect([this](const std::string&) { kill(); });

@@ -25,9 +25,11 @@ ChosenLevel& chosen() {
 }
 
 void start() {
+    // Made first: a run that cannot even begin to load is not counted.
+    auto loading = std::make_shared<LoadingState>(chosen().path, false);
     PreLevelMenu::reportLevelStart(chosen().retry);
     PlayerData::get().addLevelRun(chosen().path);
-    Main::getInst().setState(std::make_shared<LoadingState>(chosen().path, false));
+    Main::getInst().setState(std::move(loading));
 }
 
 }  // namespace

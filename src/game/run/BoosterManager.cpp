@@ -91,6 +91,7 @@ void BoosterManager::boosterStart(std::string_view type) {
     if (run.getHero().isDead())
         return;
 
+    const std::string icon = record.text("UIicon", "");
     if (_activeType != type) {
         const double lifetime = lifetimeOf(type);
         freeBooster(true);
@@ -99,7 +100,13 @@ void BoosterManager::boosterStart(std::string_view type) {
         _lifetime = lifetime;
     }
     _elapsed = 0;
-    run.setBooster(_lifetime, record.text("UIicon", ""));
+    try {
+        run.setBooster(_lifetime, icon);
+    } catch (...) {
+        // A booster that the bar cannot show is not given, so that the box that held it stays whole.
+        freeBooster(true);
+        throw;
+    }
 }
 
 void BoosterManager::update(double seconds) {

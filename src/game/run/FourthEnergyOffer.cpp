@@ -13,6 +13,8 @@ using namespace engine;
 FourthEnergyOffer::FourthEnergyOffer(std::string levelName, std::function<void(bool)> done)
     : _levelName(std::move(levelName)), _done(std::move(done)) {
     _popUp = BuyFouthEnergyMenu::show();
+    if (!_popUp)
+        return;
     _choices += _popUp->closed.connect([this] { choose(false); });
     _choices += _popUp->buyEnergy.connect([this] { buy(); });
     _choices += _popUp->freeEnergy.connect([this] {
@@ -27,7 +29,7 @@ void FourthEnergyOffer::buy() {
     if (profile.gears() < price)
         return BrakkoSounds::get().menuClickUnavailibleButton();
     report("Cogs");
-    profile.setGears(profile.gears() - price);
+    profile.addGears(-static_cast<std::int64_t>(price));
     choose(true);
 }
 

@@ -15,6 +15,9 @@ public:
     /// `done` hears whether the energy was taken, once the loading movie covers the pop-up.
     FourthEnergyOffer(std::string levelName, std::function<void(bool taken)> done);
 
+    /// False when the pop-up could not be built; then `done` is never called.
+    bool isOpen() const { return _popUp != nullptr; }
+
 private:
     void buy();
     void report(const char* way) const;

@@ -81,10 +81,22 @@ GameState::~GameState() = default;
 void GameState::initialize() {
     try {
         setUp();
+    } catch (const DataError& error) {
+        Runtime::get().fail("The run cannot start. " + describe(error));
+        Main::getInst().setState(nullptr);
     } catch (const std::exception& error) {
-        Runtime::get().fail(std::string("The run cannot start: ") + error.what());
+        // The loaders of pictures and animations name their files themselves.
+        Runtime::get().fail(std::string("The run cannot start. ") + error.what());
         Main::getInst().setState(nullptr);
     }
+}
+
+std::string GameState::describe(const DataError& error) const {
+    if (std::optional<std::string> inParams = Params::describe(error))
+        return *inParams;
+    // The free run's modules are parameters too, copied out of their file.
+    const std::string file = _freerun ? Params::ALL_PARAMS_FILE : _level->getLevelName();
+    return file + ": " + error.what();
 }
 
 void GameState::setUp() {
@@ -332,9 +344,10 @@ void GameState::applySpeedUpBuster() {
 }
 
 void GameState::applyMultipleScoreBuster() {
-    if (auto* course = dynamic_cast<FreeRunLevel*>(_level.get()))
-        course->scoreMultiplier = Params::get().number("x2ScoreMultiplier");
+    const double multiplier = Params::get().number("x2ScoreMultiplier");
     _multiScoreBooster = std::make_unique<MultipleScoreBooster>(*_hero);
+    if (auto* course = dynamic_cast<FreeRunLevel*>(_level.get()))
+        course->scoreMultiplier = multiplier;
 }
 
 void GameState::flyX2text(ArmaturePtr text, Point from) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/framework/State.h"
+#include "engine/runtime/Json.h"
 #include "game/core/LevelStatistic.h"
 #include "game/core/task/IRunningLevel.h"
 #include "game/run/CoinMagnet.h"
@@ -123,6 +124,8 @@ private:
     int getBoosterCount() const override;
 
     void setUp();
+    /// Names the file and the key path of an error met in `setUp`.
+    std::string describe(const engine::DataError& error) const;
     void createWorld();
     void setBackground(std::string_view backgroundName);
     void setUpCamera();

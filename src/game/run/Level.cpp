@@ -1,6 +1,7 @@
 #include "game/run/Level.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/level_objects/RenderOrder.h"
 #include "game/level_objects/ZOrderController.h"
 #include "game/run/FourthEnergyOffer.h"
@@ -37,10 +38,17 @@ void Level::load(const std::string& path, Callback onLoaded, Callback onError) {
             return onError();
         if (!buyEnergyAllow())
             return onLoaded();
-        _offer = std::make_unique<FourthEnergyOffer>(_levelName, [this, onLoaded](bool taken) {
-            _addedEnergy = taken ? 1 : 0;
-            onLoaded();
+        // An offer that cannot be shown would hold the loading screen for good.
+        const bool offered = guarded([&] {
+            _offer = std::make_unique<FourthEnergyOffer>(_levelName, [this, onLoaded](bool taken) {
+                _addedEnergy = taken ? 1 : 0;
+                onLoaded();
+            });
         });
+        if (!offered || !_offer->isOpen()) {
+            _offer.reset();
+            onError();
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/ads/Kelvra.h"
 #include "game/core/Main.h"
 #include "game/menu/MenuState.h"
@@ -30,11 +31,11 @@ LoadingState::LoadingState(std::string levelPath, bool freeRun)
 }
 
 void LoadingState::initialize() {
-    try {
-        _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { onAssetsLoaded(); });
-        _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { onAssetsLoaded(); });
-    } catch (const DataError& error) {
-        logger.error("Failed to list the files of a run: {0}", error.what());
+    if (!guarded([this] {
+            _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { onAssetsLoaded(); });
+            _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { onAssetsLoaded(); });
+        })) {
+        logger.error("Failed to list the files of a run");
         onLevelLoadError();
     }
 }
@@ -56,17 +57,16 @@ void LoadingState::loadLevel() {
         return Runtime::get().fail("The level cannot be shown. " + _assetLoader->failure());
     LoaderProvider::create(_assetLoader, _animLoader);
     _holdsLoaders = true;
-    try {
-        if (_freeRun)
-            _level = std::make_shared<FreeRunLevel>();
-        else
-            _level = std::make_shared<Level>();
-        _level->load(
-            _levelPath, [this] { onLevelLoaded(); }, [this] { onLevelLoadError(); });
-    } catch (const DataError& error) {
-        logger.error("{0}", error.what());
+    // Whatever stops the level on its way goes back to the map, never leaving the loading screen up.
+    if (!guarded([this] {
+            if (_freeRun)
+                _level = std::make_shared<FreeRunLevel>();
+            else
+                _level = std::make_shared<Level>();
+            _level->load(
+                _levelPath, [this] { onLevelLoaded(); }, [this] { onLevelLoadError(); });
+        }))
         onLevelLoadError();
-    }
 }
 
 void LoadingState::onLevelLoaded() {

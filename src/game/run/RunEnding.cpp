@@ -1,6 +1,7 @@
 #include "game/run/RunEnding.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
@@ -69,12 +70,12 @@ void RunEnding::gameOver(bool win, bool force) {
     BoosterManager::get().freeBooster(true);
     if (win)
         celebrate();
-    else if (!force && _state.isFreeRun())
-        offerRescue(_lastChanceCost);
-    else if (!force && _state.getLevel().buyEnergyAllow() && _lastChanceCount == 0)
-        offerRescue(Params::get().integer("lastChanceCampaignPrice"));
-    else
-        gameOverWithoutCondition();
+    else if (force || !offersRescue() || !guarded([this] { offerRescue(); }))
+        gameOverWithoutCondition();  // also when the offer cannot be built: a loss, never a frozen run
+}
+
+bool RunEnding::offersRescue() const {
+    return _state.isFreeRun() || (_state.getLevel().buyEnergyAllow() && _lastChanceCount == 0);
 }
 
 void RunEnding::update(double seconds) {
@@ -111,7 +112,8 @@ void RunEnding::celebrate() {
         onEnd();
 }
 
-void RunEnding::offerRescue(int price) {
+void RunEnding::offerRescue() {
+    const int price = _state.isFreeRun() ? _lastChanceCost : Params::get().integer("lastChanceCampaignPrice");
     _lastChance = std::make_unique<LastChancePopup>(price);
     _phase = Phase::Offering;
     _state.setPaused(true);
@@ -121,13 +123,15 @@ void RunEnding::offerRescue(int price) {
 }
 
 void RunEnding::restoreGame() {
+    // Read before the price is paid, so that a rescue is paid only when it can be given.
+    const double energy = Params::get()["hero"].number("energy") / 3;
     if (!(_state.isFreeRun() ? restoreGameFreeRun() : restoreGameCampagn()))
         return BrakkoSounds::get().menuClickUnavailibleButton();
     BrakkoSounds::get().background();
     ++_lastChanceCount;
     _lastChance.reset();
     _phase = Phase::Running;
-    _state.getHero().setEnergy(Params::get()["hero"].number("energy") / 3);
+    _state.getHero().setEnergy(energy);
     _state.setPaused(false);
 }
 
@@ -138,7 +142,7 @@ bool RunEnding::restoreGameCampagn() {
     const auto fromRun = static_cast<int>(price - fromProfile);
     if (fromRun > runNuts())
         return false;
-    profile.setGears(profile.gears() - fromProfile);
+    profile.addGears(-static_cast<std::int64_t>(fromProfile));
     spendRunNuts(fromRun);
     const std::string level = _state.getLevel().getLevelName();
     // The letter after the underscore is Cyrillic.

@@ -31,7 +31,8 @@ private:
     enum class Phase { Running, Offering, Won, Settled };
 
     void celebrate();
-    void offerRescue(int price);
+    bool offersRescue() const;
+    void offerRescue();
     void restoreGame();
     /// These two are false when the player cannot pay.
     bool restoreGameCampagn();

@@ -28,6 +28,17 @@ Record Params::get() {
     return params._oneFile ? file["params"]["common"] : file;
 }
 
+std::optional<std::string> Params::describe(const DataError& error) {
+    const Params& params = instance();
+    const std::optional<std::string> path =
+        params._data ? keyPath(*params._data, error.place()) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    // In folder mode the common record is the whole of its file.
+    const std::string file = params._oneFile ? ALL_PARAMS_FILE : "params/common.json";
+    return file + ": " + (path->empty() ? "" : *path + ": ") + error.what();
+}
+
 Record Params::getRootParams() {
     const Params& params = instance();
     assertThat(params._oneFile, "one file not inited");

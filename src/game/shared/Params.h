@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -23,6 +24,9 @@ public:
     /// The whole file; one-file mode only.
     static engine::Record getRootParams();
     static bool isOneFile();
+    /// "data/allParams.json: params/common/hero: "speed" is missing", for an error of a value of this file;
+    /// nothing for one that comes from elsewhere.
+    static std::optional<std::string> describe(const engine::DataError& error);
     /// Which file could not be read and why; empty otherwise.
     static const std::string& failure();
 

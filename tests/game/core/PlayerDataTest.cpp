@@ -4,6 +4,10 @@
 #include "game/core/Settings.h"
 #include "game/core/TokenItems.h"
 
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
 using namespace engine;
 using namespace game;
 using namespace testing;
@@ -68,6 +72,24 @@ TEST_F(PlayerDataTest, LivesComeBackWithTheWallClockAndNeverFallWhenItIsSetBack)
     EXPECT_EQ(player.progressRegenerationLives(), 0);
     player.setLives(9);
     EXPECT_EQ(storedProfile()["lives"]["value"], 5);
+}
+
+TEST_F(PlayerDataTest, AddedNutsAndLivesStopAtTheirBoundsAndNeverWrap) {
+    PlayerData& player = loadGameData();
+    constexpr unsigned MOST = std::numeric_limits<unsigned>::max();
+    const std::tuple<unsigned, std::int64_t, unsigned> nuts[] = {
+        {100, 500, 600}, {100, -500, 0}, {MOST - 1, 500, MOST}, {7, INT64_MIN, 0}, {7, INT64_MAX, MOST}};
+    for (const auto& [before, amount, after] : nuts) {
+        player.setGears(before);
+        player.addGears(amount);
+        EXPECT_EQ(player.gears(), after) << before << " + " << amount;
+        EXPECT_EQ(storedProfile()["gears"], after);
+    }
+    player.setLives(2);
+    player.addLives(-3);
+    EXPECT_EQ(player.lives(), 0u);
+    player.addLives(INT64_MAX);
+    EXPECT_EQ(player.lives(), 5u);
 }
 
 TEST_F(PlayerDataTest, AFailedSaveIsLoggedAsOneAndTheNextWritesEverything) {

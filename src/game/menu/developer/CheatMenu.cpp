@@ -38,7 +38,7 @@ void restoreLives() {
 }
 
 void addNuts(unsigned count) {
-    PlayerData::get().setGears(PlayerData::get().gears() + count);
+    PlayerData::get().addGears(count);
 }
 
 void addStars(int count) {

@@ -29,9 +29,9 @@ unsigned secondsToNextLife() {
 }
 
 void grantLives() {
+    const int lives = Params::get().integer("livesByAd");
     Main::logEvent("Lives buy", {{"Way", "applifier"}});
-    PlayerData& player = PlayerData::get();
-    player.setLives(player.lives() + static_cast<unsigned>(Params::get().integer("livesByAd")));
+    PlayerData::get().addLives(lives);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/run/BoosterManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace engine;
 
@@ -86,17 +87,18 @@ void ShopMenu::itemSelected(int index) {
 
 void ShopMenu::grant(const ShopItem& item) {
     PlayerData& player = PlayerData::get();
-    if (item.type == ShopItem::SIR_BOOSTER) {
+    // The price is taken last, once what it buys is there: a box that cannot be built costs nothing.
+    if (item.type == ShopItem::SIR_CHEST) {
+        if (!SurpriseBox::show())
+            return;
+        whenPopUpCloses([this] { header().updateHeader(); });
+    } else if (item.type == ShopItem::SIR_BOOSTER) {
         reportUpgrade(item);
         player.boosters()[item.id] = item.grade;
     }
-    player.setGears(player.gears() - *item.price);
-    if (item.type == ShopItem::SIR_FREERUN) {
-        freerunApply(item.id);
-    } else if (item.type == ShopItem::SIR_CHEST) {
-        SurpriseBox::show();
-        whenPopUpCloses([this] { header().updateHeader(); });
-    }
+    if (item.type == ShopItem::SIR_FREERUN)
+        ++player.freeRunBoosters()[item.id];
+    player.addGears(-static_cast<std::int64_t>(*item.price));
 }
 
 }  // namespace game

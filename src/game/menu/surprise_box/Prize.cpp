@@ -40,7 +40,7 @@ int tokensMissing(const std::string& token) {
 }
 
 void addNuts(int count) {
-    PlayerData::get().setGears(PlayerData::get().gears() + static_cast<unsigned>(count));
+    PlayerData::get().addGears(count);
 }
 
 void addToken(const std::string& token) {

@@ -18,8 +18,8 @@ namespace {
 constexpr int TEST_DRAWS = 1000;
 }
 
-void SurpriseBox::show(Callback closed) {
-    PopUpManager::get().open<SurpriseBox>(std::move(closed));
+bool SurpriseBox::show(Callback closed) {
+    return PopUpManager::get().open<SurpriseBox>(std::move(closed)) != nullptr;
 }
 
 void SurpriseBox::surpriseBoxTest() {
@@ -38,7 +38,6 @@ void SurpriseBox::initialize() {
     if (!prizes.contains(key))
         key = Prize::FALLBACK;
     const Prize& prize = prizes.at(key);
-    prize.grant();
 
     const auto panel = place<Container>({.width = 840, .height = 500});
     SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] {
@@ -47,6 +46,8 @@ void SurpriseBox::initialize() {
     panel->place<Label>(
         {.style = GameTheme::LABLE_LARGE_FONT, .width = 400, .height = 100, .left = 40, .top = 30},
         Local::get("surprise box"));
+    // Last, so that a box that cannot be built grants nothing.
+    prize.grant();
 }
 
 void SurpriseBox::close() {

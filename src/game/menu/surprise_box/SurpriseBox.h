@@ -10,7 +10,8 @@ public:
     using Callback = std::function<void()>;
 
     /// The prize has been granted when this returns. `closed` runs after CONTINUE, not after the back key.
-    static void show(Callback closed = {});
+    /// False when the box could not be built; then nothing is granted, and the error has been reported.
+    static bool show(Callback closed = {});
     /// Tallies a thousand draws in a message box, and grants nothing.
     static void surpriseBoxTest();
 

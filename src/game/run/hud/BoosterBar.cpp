@@ -25,13 +25,13 @@ BoosterBar::BoosterBar()
 }
 
 void BoosterBar::setBooster(double duration, std::string_view icon) {
-    _timeLeft = duration;
+    // All is read before the bar changes, so that it stays as it was when something is wrong.
+    const double steady = duration - Params::get().number("blinkProportion");
     const auto picture = std::make_shared<Image>(GameTheme::texture(icon));
     picture->setWidth(_iconSize.width);
     picture->setHeight(_iconSize.height);
+    _timeLeft = duration;
     fillBone("booster", picture);
-
-    const double steady = duration - Params::get().number("blinkProportion");
     if (steady > 0)
         anim().play(RUNNING_DOWN, {.duration = steady, .loops = 1});
     else

@@ -49,13 +49,14 @@ void FreeRunBusterBar::press(const char* booster, Armature& pressed) {
     GameState& run = GameState::current();
     if (!_offering || run.getHero().isDead())
         return;
-    PlayerData& profile = PlayerData::get();
-    --profile.freeRunBoosters()[booster];
-    profile.save();
+    // The booster is built first, so that one that cannot be built is not taken from the stock.
     if (booster == std::string_view(HEATSTART))
         run.applySpeedUpBuster();
     else
         run.applyMultipleScoreBuster();
+    PlayerData& profile = PlayerData::get();
+    --profile.freeRunBoosters()[booster];
+    profile.save();
     pressed.play("press", {.loops = 1});
     withdraw(&pressed);
 }

@@ -34,13 +34,14 @@ void countDown(const std::string& label) {
 
 LastChancePopup::LastChancePopup(int price)
     : _root(std::make_shared<Sprite>()), _anim(HudPiece::takeArmature("last_chance")) {
+    const double timeOut = Params::get().number("lastChanceTimeOut");
     Stage& stage = Stage::get();
     Sprite& panel = *_anim->display();
     panel.setPosition({(stage.stageWidth() - panel.width()) / 2, (stage.stageHeight() - panel.height()) / 2});
     showPrice(price);
     _events += _anim->completed.connect([this](const std::string&) { onCancel(); });
     _events += _anim->frameLabel.connect(countDown);
-    _anim->play("activate", {.duration = Params::get().number("lastChanceTimeOut"), .loops = 1});
+    _anim->play("activate", {.duration = timeOut, .loops = 1});
 
     _root->add<Quad>(stage.stageWidth(), stage.stageHeight(), BLACK)->alpha = 0.5;
     _root->addChild(_anim->display());
