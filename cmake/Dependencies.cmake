@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 set(missing "")
-foreach(module sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 nlohmann_json pugixml libpng libzip zlib fmt spdlog
+foreach(module sdl2 SDL2_image SDL2_ttf SDL2_mixer libmpg123 glesv2 nlohmann_json pugixml libpng libzip zlib fmt spdlog
                libcurl librsvg-2.0 cairo espeak-ng gtest gmock)
     pkg_check_modules(${module} QUIET IMPORTED_TARGET GLOBAL ${module})
     if(NOT ${module}_FOUND)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/codec/Bytes.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 
 namespace engine {
 
-/// A decoded sound.
+/// A sound, decoded or decoded as it plays.
 class Sound {
 public:
     virtual ~Sound() = default;
@@ -26,6 +28,10 @@ public:
 
     /// May be called from any thread. Throws `std::runtime_error` with the cause when the bytes are no MP3.
     virtual std::unique_ptr<Sound> decode(std::span<const std::uint8_t> mp3) = 0;
+    /// Keeps the bytes and decodes them as the sound plays, into a buffer of the mixer's size: for music,
+    /// which takes ten times the memory decoded. Loops join as exactly as those of a decoded sound. May be
+    /// called from any thread, and throws as `decode`.
+    virtual std::unique_ptr<Sound> stream(Bytes mp3) = 0;
 
     /// Muted sounds run on unheard, and paused ones stand still. Both hold for sounds started later, too.
     virtual void setMuted(bool muted) = 0;

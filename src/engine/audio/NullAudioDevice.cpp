@@ -30,6 +30,8 @@ public:
         return std::make_unique<NullSound>();
     }
 
+    std::unique_ptr<Sound> stream(Bytes mp3) override { return decode(mp3); }
+
     void setMuted(bool) override {}
     void setPaused(bool) override {}
 };

@@ -25,11 +25,12 @@ std::unique_ptr<AudioDevice> openWithDriver(const char* driver) {
     return openAudioDevice();
 }
 
-/// Runs on the mixer, and on the null device that stands in for a driver that is not there.
+/// Runs on the mixer, and on the null device that stands in for a driver that is not there. The music is
+/// decoded as it plays, the others whole.
 class SoundManagerTest : public testing::TestWithParam<const char*> {
 protected:
     SoundManagerTest() {
-        manager.addSound("music", manager.device()->decode(silentMp3()), SoundManager::ENDLESS);
+        manager.addSound("music", manager.device()->stream(silentMp3()), SoundManager::ENDLESS);
         manager.addSound("hum", manager.device()->decode(silentMp3()), SoundManager::ENDLESS);
         manager.addSound("shot", manager.device()->decode(silentMp3()), 1);
     }
@@ -51,7 +52,11 @@ TEST_P(SoundManagerTest, ALoopPlaysOnceAtATimeWhileEffectsOverlap) {
     EXPECT_FALSE(manager.isPlaying("music"));
     EXPECT_TRUE(manager.isPlaying("hum"));
 
-    manager.playSound("music");
+    // Each start while the last still fades out needs a decoder of its own.
+    for (int restart = 0; restart < 3; ++restart) {
+        manager.stopSound("music");
+        manager.playSound("music");
+    }
     EXPECT_TRUE(manager.isPlaying("music"));
 }
 
@@ -84,6 +89,8 @@ TEST_P(SoundManagerTest, AFloodOfEffectsCrowdsOutNoLoop) {
 TEST_P(SoundManagerTest, BadBytesAndUnknownNamesAreReported) {
     EXPECT_THROW(manager.device()->decode(std::vector<std::uint8_t>(500, 'x')), std::runtime_error);
     EXPECT_THROW(manager.device()->decode({}), std::runtime_error);
+    EXPECT_THROW(manager.device()->stream(std::vector<std::uint8_t>(500, 'x')), std::runtime_error);
+    EXPECT_THROW(manager.device()->stream({}), std::runtime_error);
 
     std::vector<std::string> log;
     const Subscription logging =

@@ -1,4 +1,6 @@
 #include "DecodedArchive.h"
+#include "engine/audio/Mp3Stream.h"
+#include "engine/codec/Zip.h"
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,39 @@ TEST_F(ShippedSounds, LoopsJoinWithoutGapOrClick) {
         const Stretch after = Stretch(joint).subspan(SIDE, 10 * MILLISECOND);
         EXPECT_GT(std::min(peak(before), peak(after)), 0.03 * peak(wave));
         EXPECT_LT(peak(bends(Stretch(joint).subspan(SIDE - 2, 4))), 0.7 * peak(bends(joint)));
+    }
+}
+
+TEST_F(ShippedSounds, StreamedMusicRepeatsItsWholeDecodeToTheSample) {
+    const auto archive = engine::readZip(engine::asBytes(readFile(packageDir() / "sounds/sounds.zip")));
+    for (const char* name : {"zoddy_action_5_m.mp3", "zoddy_menu_6_1.mp3"}) {
+        const DecodedSound& whole = sounds.at(name);
+        const std::size_t frames = whole.left.size();
+        engine::Mp3Stream stream(
+            std::make_shared<const engine::Bytes>(engine::findEntry(archive, name)->data), SAMPLE_RATE);
+        ASSERT_EQ(stream.frames(), std::ssize(whole.left)) << name;
+
+        for (const int rounds : {2, -1}) {
+            SCOPED_TRACE(std::string(name) + " for " + std::to_string(rounds) + " rounds");
+            stream.start(rounds);
+            // In the mixer's pieces and in odd ones, over both seams and into the silence after them.
+            std::vector<std::int16_t> streamed(2 * (2 * frames + SAMPLE_RATE));
+            for (std::size_t at = 0, piece = 0; at < streamed.size(); ++piece) {
+                const std::size_t size =
+                    std::min(streamed.size() - at, piece % 2 ? 1024 : 2 * (piece % 997 + 1));
+                stream.read(std::span(streamed).subspan(at, size));
+                at += size;
+            }
+
+            std::size_t wrong = 0;
+            for (std::size_t frame = 0; frame < streamed.size() / 2; ++frame) {
+                const bool silent = rounds > 0 && frame >= 2 * frames;
+                const double left = silent ? 0 : whole.left[frame % frames];
+                const double right = silent ? 0 : whole.right[frame % frames];
+                wrong += streamed[2 * frame] / 32768.0 != left || streamed[2 * frame + 1] / 32768.0 != right;
+            }
+            EXPECT_EQ(wrong, 0U);
+        }
     }
 }
 

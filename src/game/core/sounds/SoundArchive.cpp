@@ -19,6 +19,9 @@ constexpr std::string_view LOOPS[] = {"electro_trap_idle_1.mp3",    "electro_tra
                                       "moving_trap_idle_1.mp3",     "moving_trap_idle_2.mp3",
                                       "zoddy_action_5_m.mp3",       "zoddy_menu_6_1.mp3"};
 
+/// Long enough that decoded whole they would take most of the sounds' memory; they are decoded as they play.
+constexpr std::string_view MUSIC[] = {"zoddy_action_5_m.mp3", "zoddy_menu_6_1.mp3"};
+
 struct NamedSound {
     std::string name;
     std::unique_ptr<Sound> sound;
@@ -29,9 +32,11 @@ using Sounds = std::vector<NamedSound>;
 /// One job for all entries: the mixer decodes only one sound at a time anyway.
 Sounds decodeArchive(const Package& package, AudioDevice& device) {
     Sounds sounds;
-    for (const ZipEntry& entry : readZip(package.read(ARCHIVE))) {
+    for (ZipEntry& entry : readZip(package.read(ARCHIVE))) {
         try {
-            sounds.push_back({entry.name, device.decode(entry.data)});
+            const bool music = std::ranges::find(MUSIC, entry.name) != std::end(MUSIC);
+            sounds.push_back(
+                {entry.name, music ? device.stream(std::move(entry.data)) : device.decode(entry.data)});
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(entry.name + ": " + error.what());
         }
