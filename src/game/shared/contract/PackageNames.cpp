@@ -20,8 +20,10 @@ constexpr const char* PARTICLE_FOLDER = "particle";
 }  // namespace
 
 bool PackageNames::has(const std::string& kind, const std::string& name) {
-    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end())
-        return piecesOf(atlas->second).contains(name);
+    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end()) {
+        const std::optional<std::set<std::string>>& pieces = piecesOf(atlas->second);
+        return !pieces || pieces->contains(name);
+    }
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
     if (kind == "particle effect") {
@@ -40,16 +42,19 @@ NameLookup PackageNames::lookup() {
     return [this](const std::string& kind, const std::string& name) { return has(kind, name); };
 }
 
-const std::set<std::string>& PackageNames::piecesOf(const std::string& atlas) {
+const std::optional<std::set<std::string>>& PackageNames::piecesOf(const std::string& atlas) {
     auto [pieces, isNew] = _atlases.try_emplace(atlas);
     if (!isNew)
         return pieces->second;
-    // An atlas that cannot be read names nothing; its own loader says why.
+    // An atlas that cannot be read refutes no name: its own loader says why, and that is the cause to
+    // hear, not every name that it would have held.
     try {
+        std::set<std::string>& names = pieces->second.emplace();
         for (const AtlasDescription::Piece& piece :
              AtlasDescription::parseXml(asText(_package.read(atlas))).pieces)
-            pieces->second.insert(piece.name);
+            names.insert(piece.name);
     } catch (const std::exception&) {
+        pieces->second.reset();
     }
     return pieces->second;
 }
