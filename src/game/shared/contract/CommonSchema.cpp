@@ -165,8 +165,8 @@ Schema chest() {
                           })
         .rule([](const Json& chest, SchemaCheck& check) {
             if (!chest["cogs_count"].contains(FALLBACK_PACK))
-                check.failAt("cogs_count",
-                             fmt::format("must hold the pack {}, which an empty draw gives", FALLBACK_PACK));
+                check.failAt(std::string("cogs_count/") + FALLBACK_PACK,
+                             "is missing: an empty draw gives this pack");
             double sum = 0;
             for (const auto& [key, weight] : chest["probability"].items())
                 sum += weight.get<double>();
