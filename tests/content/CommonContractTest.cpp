@@ -44,6 +44,7 @@ const test::WrongValue WRONG_VALUES[] = {
      R"("turret_bulet" is not a run picture)"},
     {PARAMS, "params/common/hero_bullet/particle", R"("hero_shoot")",
      R"("hero_shoot" is not a particle effect)"},
+    {PARAMS, "params/common/texture_scales/heor", "1", R"("heor" is not a animation)"},
     // Rules across values.
     {PARAMS, "params/common/hero/maxSpeed", "300", "must be at least the speed 360, not 300"},
     {PARAMS, "params/common/hero/blinkEndColor", "255", "must be below the blinkStartColor 255, not 255"},

@@ -19,6 +19,7 @@ namespace {
 const std::set<std::string, std::less<>> FIXED_PRIZES = {"heatstart", "multiscore", "collectible"};
 /// What the box gives when its draw comes up empty.
 constexpr const char* FALLBACK_PACK = "small_nuts";
+constexpr std::string_view HERO_SCALE = "hero";
 
 /// The stat rig has the animations "life1" to "life4", and a level's fourth energy shows
 /// 3 × (energy + 1) / energy thirds, which stays within four only from 3 on.
@@ -205,6 +206,15 @@ Schema hud() {
     });
 }
 
+/// By the base name of an animation file, and "hero" for the hero's view, whichever file it has.
+Schema textureScales() {
+    return Schema::mapOf(positive()).rule([](const Json& scales, SchemaCheck& check) {
+        for (const auto& [name, scale] : scales.items())
+            if (name != HERO_SCALE)
+                check.refer("animation", name, name);
+    });
+}
+
 /// A projectile: its picture is a run picture by name, or an animation.
 Schema bullet(bool ofHero) {
     const Schema animated = Schema::object({
@@ -261,7 +271,7 @@ Schema common() {
                    {"tokenlist", tokenList()},
                    {"chest", chest()},
                    {"trophy", trophies()},
-                   {"texture_scales", Schema::mapOf(positive())},
+                   {"texture_scales", textureScales()},
                    {"hud", hud()},
                    {"camera", Schema::object({{"offset_x", fraction()}, {"offset_y", fraction()}})},
                    {"gravity", positive()},

@@ -16,6 +16,8 @@ const std::map<std::string, std::string, std::less<>> ATLASES = {
 };
 
 constexpr const char* PARTICLE_FOLDER = "particle";
+constexpr const char* ANIMATION_FOLDER = "swf";
+constexpr std::string_view ANIMATION_EXTENSION = ".swf";
 
 }  // namespace
 
@@ -35,7 +37,23 @@ bool PackageNames::has(const std::string& kind, const std::string& name) {
         }
         return _particles->contains(name);
     }
+    if (kind == "animation") {
+        if (!_animations) {
+            _animations = std::make_unique<std::set<std::string>>();
+            addAnimations(ANIMATION_FOLDER);
+        }
+        return _animations->contains(name);
+    }
     return false;
+}
+
+void PackageNames::addAnimations(const std::string& folder) {
+    for (const Package::Entry& entry : _package.list(folder)) {
+        if (entry.isFolder)
+            addAnimations(folder + "/" + entry.name);
+        else if (entry.name.ends_with(ANIMATION_EXTENSION))
+            _animations->insert(entry.name.substr(0, entry.name.size() - ANIMATION_EXTENSION.size()));
+    }
 }
 
 NameLookup PackageNames::lookup() {
