@@ -260,6 +260,18 @@ void checkTokensServeTheirHeroes(const Json& common, SchemaCheck& check) {
     }
 }
 
+/// The prize table keeps one prize of a key, the trophy's when a trophy is named like another prize.
+void checkTrophiesNamedApart(const Json& common, SchemaCheck& check) {
+    const Json& list = common["trophy"]["list"];
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const std::string& name = list[index]["name"].get_ref<const std::string&>();
+        if (FIXED_PRIZES.contains(name) || common["chest"]["cogs_count"].contains(name) ||
+            common["tokenlist"].contains(name))
+            check.failAt(fmt::format("trophy/list/{}/name", index),
+                         fmt::format("is the key of another prize, {}", name));
+    }
+}
+
 }  // namespace
 
 Schema common() {
@@ -297,6 +309,7 @@ Schema common() {
         .rule([](const Json& common, SchemaCheck& check) {
             checkDrawKeys(common, check);
             checkTokensServeTheirHeroes(common, check);
+            checkTrophiesNamedApart(common, check);
         });
 }
 
