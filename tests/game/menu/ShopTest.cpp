@@ -59,8 +59,11 @@ TEST_F(Shop, SellsDownToTheLastNutButNotToAFingerThatScrolls) {
 }
 
 TEST_F(Shop, ABoxWithNothingToDrawHoldsNutsWhichAreGrantedBeforeItOpens) {
-    tune(R"({"chest": {"probability": null}})");
+    // The one token that it could draw, the player has enough of already.
+    tune(R"({"chest": {"probability": {"small_nuts": 0, "medium_nuts": 0, "big_nuts": 0, "heatstart": 0,
+             "multiscore": 0, "paperbird": 0, "blueboot": 1, "collectible": 0}}})");
     launch();
+    TokenItems::get().setCount("blueboot", 20);
     enterWith(200);
     run(BUY_CHEST);
     EXPECT_EQ(PlayerData::get().gears(), 60U);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "bake/Bakery.h"
+#include "bake/PackageCheck.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace test {
 
@@ -23,8 +26,19 @@ protected:
     /// The number of sources that needed baking.
     int bakeAll() const {
         const bake::Bakery::Report report = bake::Bakery::bake(content(), app());
-        EXPECT_THAT(report.errors, testing::IsEmpty());
+        EXPECT_THAT(ownErrors(report), testing::IsEmpty());
         return report.baked;
+    }
+    /// The errors of the bake less those of the data contract, which the few sources of a test do not
+    /// try to meet; the contract has tests of its own.
+    std::vector<std::string> ownErrors(const bake::Bakery::Report& report) const {
+        const std::vector<std::string> contract =
+            bake::checkPackage(std::filesystem::canonical(content()), app());
+        std::vector<std::string> own;
+        for (const std::string& error : report.errors)
+            if (std::ranges::find(contract, error) == contract.end())
+                own.push_back(error);
+        return own;
     }
     std::string baked(const std::string& path) const { return readFile(app() / path); }
 

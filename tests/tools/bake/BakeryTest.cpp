@@ -126,7 +126,7 @@ TEST_F(Bakery, AMistakeNamesTheFileThePlaceAndTheCause) {
     bakeAll();
     for (const auto& [file, text, message] : cases) {
         const fs::path source = write(file, text);
-        EXPECT_THAT(bake::Bakery::bake(content(), app()).errors, ElementsAre(HasSubstr(message)));
+        EXPECT_THAT(ownErrors(bake::Bakery::bake(content(), app())), ElementsAre(HasSubstr(message)));
         fs::remove(source);
         fs::remove(content() / "freerun");
     }

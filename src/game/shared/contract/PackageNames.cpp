@@ -16,12 +16,16 @@ const std::map<std::string, std::string, std::less<>> ATLASES = {
 };
 
 constexpr const char* PARTICLE_FOLDER = "particle";
+constexpr const char* ANIMATION_FOLDER = "swf";
+constexpr std::string_view ANIMATION_EXTENSION = ".swf";
 
 }  // namespace
 
 bool PackageNames::has(const std::string& kind, const std::string& name) {
-    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end())
-        return piecesOf(atlas->second).contains(name);
+    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end()) {
+        const std::optional<std::set<std::string>>& pieces = piecesOf(atlas->second);
+        return !pieces || pieces->contains(name);
+    }
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
     if (kind == "particle effect") {
@@ -33,23 +37,42 @@ bool PackageNames::has(const std::string& kind, const std::string& name) {
         }
         return _particles->contains(name);
     }
+    if (kind == "animation") {
+        if (!_animations) {
+            _animations = std::make_unique<std::set<std::string>>();
+            addAnimations(ANIMATION_FOLDER);
+        }
+        return _animations->contains(name);
+    }
     return false;
+}
+
+void PackageNames::addAnimations(const std::string& folder) {
+    for (const Package::Entry& entry : _package.list(folder)) {
+        if (entry.isFolder)
+            addAnimations(folder + "/" + entry.name);
+        else if (entry.name.ends_with(ANIMATION_EXTENSION))
+            _animations->insert(entry.name.substr(0, entry.name.size() - ANIMATION_EXTENSION.size()));
+    }
 }
 
 NameLookup PackageNames::lookup() {
     return [this](const std::string& kind, const std::string& name) { return has(kind, name); };
 }
 
-const std::set<std::string>& PackageNames::piecesOf(const std::string& atlas) {
+const std::optional<std::set<std::string>>& PackageNames::piecesOf(const std::string& atlas) {
     auto [pieces, isNew] = _atlases.try_emplace(atlas);
     if (!isNew)
         return pieces->second;
-    // An atlas that cannot be read names nothing; its own loader says why.
+    // An atlas that cannot be read refutes no name: its own loader says why, and that is the cause to
+    // hear, not every name that it would have held.
     try {
+        std::set<std::string>& names = pieces->second.emplace();
         for (const AtlasDescription::Piece& piece :
              AtlasDescription::parseXml(asText(_package.read(atlas))).pieces)
-            pieces->second.insert(piece.name);
+            names.insert(piece.name);
     } catch (const std::exception&) {
+        pieces->second.reset();
     }
     return pieces->second;
 }

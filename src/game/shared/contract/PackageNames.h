@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,8 +18,11 @@ namespace game {
 /// - "run picture", "menu picture", "task picture": a piece of the atlas "assets/atlas01", "assets/menu"
 ///   or "assets/task";
 /// - "animation file": a path of the package, as "swf/boosters/hero_shield.swf";
-/// - "particle effect": a description in the folder "particle", by its base name.
-/// An atlas is read once, on the first question about it. The package must outlive this.
+/// - "particle effect": a description in the folder "particle", by its base name;
+/// - "animation": an animation file anywhere in the folder "swf", by its base name, as the animation
+///   loader names what it has loaded.
+/// An atlas is read once, on the first question about it; one that cannot be read has every name. The package
+/// must outlive this.
 class PackageNames {
 public:
     explicit PackageNames(const engine::Package& package) : _package(package) {}
@@ -27,11 +31,14 @@ public:
     engine::NameLookup lookup();
 
 private:
-    const std::set<std::string>& piecesOf(const std::string& atlas);
+    void addAnimations(const std::string& folder);
+    /// None when the atlas cannot be read.
+    const std::optional<std::set<std::string>>& piecesOf(const std::string& atlas);
 
     const engine::Package& _package;
-    std::map<std::string, std::set<std::string>> _atlases;
+    std::map<std::string, std::optional<std::set<std::string>>> _atlases;
     std::unique_ptr<std::set<std::string>> _particles;
+    std::unique_ptr<std::set<std::string>> _animations;
 };
 
 }  // namespace game
