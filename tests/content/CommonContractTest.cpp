@@ -32,7 +32,7 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "params/common/hero/fireRat", "5", R"(is not a known key; did you mean "fireRate"?)"},
     // Names.
     {PARAMS, "params/common/herolist/pip/herourl", R"("swf/heroes/pipp.swf")",
-     R"("swf/heroes/pipp.swf" is not a animation file)"},
+     R"("swf/heroes/pipp.swf" is not an animation file)"},
     {PARAMS, "params/common/hud/scoreBar", R"("swf/hud/score.swf")", R"("swf/hud/score.swf" is not a)"},
     {PARAMS, "params/common/tokenlist/blueboot/hero", R"("stomp")", R"("stomp" is not a hero)"},
     {PARAMS, "params/common/herolist/stomper/required/bluebot", "20", R"("bluebot" is not a token)"},
@@ -44,7 +44,7 @@ const test::WrongValue WRONG_VALUES[] = {
      R"("turret_bulet" is not a run picture)"},
     {PARAMS, "params/common/hero_bullet/particle", R"("hero_shoot")",
      R"("hero_shoot" is not a particle effect)"},
-    {PARAMS, "params/common/texture_scales/heor", "1", R"("heor" is not a animation)"},
+    {PARAMS, "params/common/texture_scales/heor", "1", R"("heor" is not an animation)"},
     // Rules across values.
     {PARAMS, "params/common/hero/maxSpeed", "300", "must be at least the speed 360, not 300"},
     {PARAMS, "params/common/hero/blinkEndColor", "255", "must be below the blinkStartColor 255, not 255"},

@@ -220,8 +220,9 @@ std::vector<SchemaBreach> Schema::check(const Json& value, const NameLookup& loo
             continue;
         if (lookup && lookup(reference.kind, reference.name))
             continue;
-        document.breaches.push_back(
-            {reference.path, fmt::format("\"{}\" is not a {}", reference.name, reference.kind)});
+        const bool vowel = reference.kind.find_first_of("aeiou") == 0;
+        document.breaches.push_back({reference.path, fmt::format("\"{}\" is not {} {}", reference.name,
+                                                                 vowel ? "an" : "a", reference.kind)});
     }
     return std::move(document.breaches);
 }
