@@ -16,14 +16,18 @@ const std::map<std::string, std::string, std::less<>> ATLASES = {
 };
 
 constexpr const char* PARTICLE_FOLDER = "particle";
+constexpr std::string_view LEVEL_FOLDER = "levels/";
 
 }  // namespace
 
 bool PackageNames::has(const std::string& kind, const std::string& name) {
+    // An atlas that cannot be read is left to its own loader, which names the file and the cause.
     if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end())
-        return piecesOf(atlas->second).contains(name);
+        return !piecesOf(atlas->second) || piecesOf(atlas->second)->contains(name);
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
+    if (kind == "level file")
+        return name.starts_with(LEVEL_FOLDER) && name.ends_with(".json") && _package.exists(name);
     if (kind == "particle effect") {
         if (!_particles) {
             _particles = std::make_unique<std::set<std::string>>();
@@ -40,18 +44,19 @@ NameLookup PackageNames::lookup() {
     return [this](const std::string& kind, const std::string& name) { return has(kind, name); };
 }
 
-const std::set<std::string>& PackageNames::piecesOf(const std::string& atlas) {
+const std::set<std::string>* PackageNames::piecesOf(const std::string& atlas) {
     auto [pieces, isNew] = _atlases.try_emplace(atlas);
-    if (!isNew)
-        return pieces->second;
-    // An atlas that cannot be read names nothing; its own loader says why.
-    try {
-        for (const AtlasDescription::Piece& piece :
-             AtlasDescription::parseXml(asText(_package.read(atlas))).pieces)
-            pieces->second.insert(piece.name);
-    } catch (const std::exception&) {
+    if (isNew) {
+        try {
+            std::set<std::string> names;
+            for (const AtlasDescription::Piece& piece :
+                 AtlasDescription::parseXml(asText(_package.read(atlas))).pieces)
+                names.insert(piece.name);
+            pieces->second = std::move(names);
+        } catch (const std::exception&) {
+        }
     }
-    return pieces->second;
+    return pieces->second ? &*pieces->second : nullptr;
 }
 
 }  // namespace game

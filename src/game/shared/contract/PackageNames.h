@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,8 +18,10 @@ namespace game {
 /// - "run picture", "menu picture", "task picture": a piece of the atlas "assets/atlas01", "assets/menu"
 ///   or "assets/task";
 /// - "animation file": a path of the package, as "swf/boosters/hero_shield.swf";
-/// - "particle effect": a description in the folder "particle", by its base name.
-/// An atlas is read once, on the first question about it. The package must outlive this.
+/// - "particle effect": a description in the folder "particle", by its base name;
+/// - "level file": a path of the package in the folder "levels", as "levels/levels_01.json".
+/// An atlas is read once, on the first question about it; one that cannot be read has every name, and its
+/// loader reports it. The package must outlive this.
 class PackageNames {
 public:
     explicit PackageNames(const engine::Package& package) : _package(package) {}
@@ -27,10 +30,11 @@ public:
     engine::NameLookup lookup();
 
 private:
-    const std::set<std::string>& piecesOf(const std::string& atlas);
+    /// Null for an atlas that cannot be read.
+    const std::set<std::string>* piecesOf(const std::string& atlas);
 
     const engine::Package& _package;
-    std::map<std::string, std::set<std::string>> _atlases;
+    std::map<std::string, std::optional<std::set<std::string>>> _atlases;
     std::unique_ptr<std::set<std::string>> _particles;
 };
 
