@@ -228,10 +228,10 @@ TEST_F(CampaignRules, TwoThirdsOfTheNutsBuyAnUpgradeAtLeastEveryThirdLevel) {
         if (const Record grades = booster["lifetime"]; grades.isObject()) {
             EXPECT_EQ(grades.size(), 6U) << type;
             for (const auto& [grade, terms] : grades.members())
-                prices.insert(terms.number("price"));
+                if (terms["price"])  // grade 1 is every player's
+                    prices.insert(terms.number("price"));
         }
     }
-    prices.erase(0);
     double purse = 0;
     int sincePurchase = 0;
     for (const Course& level : levels) {

@@ -16,10 +16,18 @@ public:
     static constexpr std::string_view DEACTIVATE = "deactivate";
     /// Type: "boosters".
     static constexpr std::string_view COLLECT = "collect";
-    /// Types: "jump", "shoot", "damage".
+    /// Types: `HERO_TYPES`.
     static constexpr std::string_view HERO = "hero";
     /// Type: "scores".
     static constexpr std::string_view FREERUN = "freerun";
+    /// All of them, which a task may count.
+    static constexpr std::string_view ACTIONS[] = {DEACTIVATE, COLLECT, HERO, FREERUN};
+
+    /// What the hero does: one a jump, one a shot, and damage by its amount.
+    static constexpr std::string_view JUMP = "jump";
+    static constexpr std::string_view SHOOT = "shoot";
+    static constexpr std::string_view DAMAGE = "damage";
+    static constexpr std::string_view HERO_TYPES[] = {JUMP, SHOOT, DAMAGE};
 
     /// Adds `value`, which may be negative but neither 0 nor NaN. Only a counter's first use allocates.
     void actionApplied(std::string_view action, std::string_view type, double value);

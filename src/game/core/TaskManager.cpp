@@ -16,14 +16,39 @@ namespace game {
 using namespace engine;
 
 namespace {
+
 constexpr Logger logger{"TaskManager"};
-}
+
+struct TaskClass {
+    std::string_view name;
+    std::shared_ptr<ITask> (*create)(const TaskRecord&, const TaskPreset&);
+};
+
+constexpr TaskClass CLASSES[] = {
+    {"Countable",
+     [](const TaskRecord& record, const TaskPreset& preset) -> std::shared_ptr<ITask> {
+         return std::make_shared<Countable>(record, preset);
+     }},
+    {"BoosterTask",
+     [](const TaskRecord& record, const TaskPreset&) -> std::shared_ptr<ITask> {
+         return std::make_shared<BoosterTask>(record);
+     }},
+};
+
+}  // namespace
 
 void TaskManager::init() {
     auto& manager = Singletons::create<TaskManager>();
     for (const auto& [name, preset] : Params::getRootParams()["tasks"].members())
         manager._presets[name] = {preset.text("class", ""), preset.text("action", ""),
                                   preset.text("condition", "")};
+}
+
+std::vector<std::string> TaskManager::classNames() {
+    std::vector<std::string> names;
+    for (const TaskClass& taskClass : CLASSES)
+        names.emplace_back(taskClass.name);
+    return names;
 }
 
 TaskManager& TaskManager::get() {
@@ -39,10 +64,9 @@ void TaskManager::createTasks(const std::vector<TaskRecord>& records) {
 std::shared_ptr<ITask> TaskManager::createTask(const TaskRecord& record) const {
     const auto found = _presets.find(record.preset);
     const TaskPreset preset = found == _presets.end() ? TaskPreset{} : found->second;
-    if (preset.className == "Countable")
-        return std::make_shared<Countable>(record, preset);
-    if (preset.className == "BoosterTask")
-        return std::make_shared<BoosterTask>(record);
+    for (const TaskClass& taskClass : CLASSES)
+        if (taskClass.name == preset.className)
+            return taskClass.create(record, preset);
 
     if (preset.className.empty())
         logger.fatal("for task preset {0} missing class property", record.preset);

@@ -23,6 +23,8 @@ public:
 
     static void init();
     static TaskManager& get();
+    /// The task classes that a preset's "class" may name.
+    static std::vector<std::string> classNames();
 
     /// Null before `createTasks` and after `clearTasks`.
     const Tasks* getActiveTasks() const { return _activeTasks ? &*_activeTasks : nullptr; }

@@ -46,8 +46,6 @@ constexpr Kind KINDS[] = {{"magnet", create<Magnet>},   {"shield", create<Shield
 JsonDocument localised(Record catalogue) {
     auto texts = std::make_shared<Json>(Json::object());
     for (const auto& [type, record] : catalogue.members()) {
-        if (!record.isObject())
-            throw DataError("the booster \"" + type + "\" is not an object");
         Json& copy = (*texts)[type] = *record.json();
         for (const char* key : {"name", "descr", "box_descr"})
             if (record[key] || key != std::string_view("box_descr"))

@@ -34,7 +34,7 @@ FreeRunParams::FreeRunParams(Record params, Record modules) : _unlock(params.int
     for (std::size_t band = START; band < SECTION; ++band)
         _bandLengths[band] = structure.integer(POOL_NAMES[band], 0);
     for (const Record count : structure["section"].items())
-        _sections.push_back(std::max(toInt(count.number()), 0));
+        _sections.push_back(toInt(count.number()));
     for (const auto& [name, record] : modules.members())
         addModule(name, record);
 }

@@ -215,7 +215,7 @@ void Hero::jump() {
     if (!_jump.start())
         return;
     BrakkoSounds::get().jump();
-    GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, "jump", 1);
+    GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, LevelStatistic::JUMP, 1);
     _look.playMovement(false);
 }
 

@@ -7,8 +7,28 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace test {
+
+inline const std::string SQUARE = R"(<g id="square"><rect width="10" height="10" fill="#FF0000"/></g>)";
+
+/// The smallest sections of the parameters that keep to the data contract. They name the level "one" and
+/// the run picture "square", which `writeNamed` writes.
+inline const std::map<std::string, std::string> PARAMS = {
+    {"backgrounds", R"({"background": {"type": "BackgroundTunnel",
+                       "wall": {"speedMult": 0.5, "tileQueue": ["floor"]},
+                       "floor": {"texture": "square", "y": 0, "speedMult": 1}}})"},
+    {"boosters",
+     R"({"heatstart": {"countable": "yes", "price": 1}, "multiscore": {"countable": "yes", "price": 1}})"},
+    {"campaign", R"([{"level": "one", "tasks": [{"id": "1", "preset": "t"}, {"id": "2", "preset": "t"},
+                                                {"id": "3", "preset": "t"}]}])"},
+    {"common", "{}"},
+    {"freerun", R"({"unlock": 0})"},
+    {"macro", "{}"},
+    {"tasks", R"({"t": {"class": "BoosterTask"}})"},
+};
 
 /// A content folder to write sources into, and the application folder that they are baked into.
 class BakeFixture : public testing::Test {
@@ -42,9 +62,13 @@ protected:
     }
     std::string baked(const std::string& path) const { return readFile(app() / path); }
 
+    /// What the sections of `PARAMS` refer to.
+    void writeNamed() const {
+        write("levels/one.json", R"({"objects": []})");
+        writeSvg("atlases/atlas01/a.svg", SQUARE);
+    }
+
     TempDir folder;
 };
-
-inline const std::string SQUARE = R"(<g id="square"><rect width="10" height="10" fill="#FF0000"/></g>)";
 
 }  // namespace test

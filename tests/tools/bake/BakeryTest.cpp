@@ -56,7 +56,8 @@ TEST_F(Bakery, RemovesOnlyItsOwnLeftoversAndRetriesFailures) {
 
 TEST_F(Bakery, JoinsParametersAndTexts) {
     write("params/common.json", "// tuning\n{\"z\": 1, \"a\": 2}");
-    write("params/tasks.json", R"({"t": {}})");
+    write("params/tasks.json", test::PARAMS.at("tasks"));
+    writeNamed();
     write("presets/coin.json", R"({"default": {}})");
     for (std::string pool : {"start", "easy", "medium", "hard", "section"})
         write("freerun/" + pool + "1.json", "{}");
@@ -65,14 +66,17 @@ TEST_F(Bakery, JoinsParametersAndTexts) {
     for (std::string section : {"backgrounds", "campaign", "freerun", "boosters", "macro"}) {
         EXPECT_THAT(bake::Bakery::bake(content(), app()).errors,
                     ElementsAre(HasSubstr("params: " + section + ".json is missing")));
-        write("params/" + section + ".json", "{}");
+        write("params/" + section + ".json", test::PARAMS.at(section));
     }
     bakeAll();
+    const auto section = [](const std::string& name) { return Json::parse(test::PARAMS.at(name)).dump(); };
     EXPECT_EQ(baked("data/allParams.json"),
-              R"({"params":{"backgrounds":{},"campaign":{},"common":{"z":1,"a":2},"freerun":{}},)"
-              R"("presets":{"coin":{"default":{}}},)"
-              R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},)"
-              R"("boosters":{},"macro":{},"tasks":{"t":{}}})");
+              R"({"params":{"backgrounds":)" + section("backgrounds") + R"(,"campaign":)" +
+                  section("campaign") + R"(,"common":{"z":1,"a":2},"freerun":)" + section("freerun") + "}," +
+                  R"("presets":{"coin":{"default":{}}},)"
+                  R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},)"
+                  R"("boosters":)" +
+                  section("boosters") + R"(,"macro":{},"tasks":)" + section("tasks") + "}");
     EXPECT_EQ(Json::parse(baked("localization/local_en.json")), (Json{{"one", "1"}, {"two", "2"}}));
 }
 
@@ -120,8 +124,9 @@ TEST_F(Bakery, AMistakeNamesTheFileThePlaceAndTheCause) {
     writeSvg("rigs/a.svg", SQUARE);
     writeSvg("atlases/menu/a.svg", SQUARE);
     write("rigs/a.json", R"({"output": "swf/a.swf", "bones": []})");
-    for (std::string section : {"backgrounds", "boosters", "campaign", "common", "freerun", "macro", "tasks"})
-        write("params/" + section + ".json", "{}");
+    for (const auto& [section, text] : test::PARAMS)
+        write("params/" + section + ".json", text);
+    writeNamed();
     write("localization/en/a.json", R"({"one": "1"})");
     bakeAll();
     for (const auto& [file, text, message] : cases) {

@@ -25,7 +25,7 @@ void HeroGun::shoot(Hero& hero) {
     constexpr double ROUNDING = 1e-9;  // of frame times that add up to the very interval
     if ((_timeSinceShoot + ROUNDING) * _fireRate < 1 || _bulletCount >= _maxBullets)
         return;
-    GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, "shoot", 1);
+    GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, LevelStatistic::SHOOT, 1);
     BrakkoSounds::get().shot();
     _timeSinceShoot = 0;
 

@@ -32,7 +32,7 @@ void HeroHealth::setEnergy(double value) {
 
 void HeroHealth::takeHit(double amount, Point normal, std::string_view reaction) {
     if (amount != 0)
-        GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, "damage", amount);
+        GameState::getLevelStatistic().actionApplied(LevelStatistic::HERO, LevelStatistic::DAMAGE, amount);
     if (!Hero::omnipotent())
         storeEnergy(std::max(0.0, _energy - amount));
     if (_energy <= 0)

@@ -11,7 +11,7 @@ using namespace engine;
 
 const Schema& DataContract::params() {
     using namespace contract;
-    static const Schema schema = Schema::object({
+    static const Schema sections = Schema::object({
         {"params", Schema::object({{"common", common()},
                                    {"campaign", campaign()},
                                    {"backgrounds", backgrounds()},
@@ -22,6 +22,7 @@ const Schema& DataContract::params() {
         {"boosters", boosters()},
         {"freerun", modules()},
     });
+    static const Schema schema = sections.rule(campaignTasks());
     return schema;
 }
 

@@ -18,6 +18,7 @@ const std::map<std::string, std::string, std::less<>> ATLASES = {
 constexpr const char* PARTICLE_FOLDER = "particle";
 constexpr const char* ANIMATION_FOLDER = "swf";
 constexpr std::string_view ANIMATION_EXTENSION = ".swf";
+constexpr std::string_view LEVEL_FOLDER = "levels/";
 
 }  // namespace
 
@@ -28,6 +29,8 @@ bool PackageNames::has(const std::string& kind, const std::string& name) {
     }
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
+    if (kind == "level file")
+        return name.starts_with(LEVEL_FOLDER) && name.ends_with(".json") && _package.exists(name);
     if (kind == "particle effect") {
         if (!_particles) {
             _particles = std::make_unique<std::set<std::string>>();

@@ -20,7 +20,8 @@ namespace game {
 /// - "animation file": a path of the package, as "swf/boosters/hero_shield.swf";
 /// - "particle effect": a description in the folder "particle", by its base name;
 /// - "animation": an animation file anywhere in the folder "swf", by its base name, as the animation
-///   loader names what it has loaded.
+///   loader names what it has loaded;
+/// - "level file": a path of the package in the folder "levels", as "levels/levels_01.json".
 /// An atlas is read once, on the first question about it; one that cannot be read has every name. The package
 /// must outlive this.
 class PackageNames {

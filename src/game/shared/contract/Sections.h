@@ -2,6 +2,9 @@
 
 #include "engine/runtime/Schema.h"
 
+#include <string>
+#include <vector>
+
 /// The parts of the contract, one file each, joined by `DataContract`.
 namespace game::contract {
 
@@ -11,9 +14,13 @@ engine::Schema common();
 engine::Schema campaign();
 engine::Schema backgrounds();
 engine::Schema freeRun();
+/// Of the whole document: each campaign task against its preset, and what it counts against the objects.
+engine::Schema::Rule campaignTasks();
 /// `boosters` and `tasks`.
 engine::Schema boosters();
 engine::Schema tasks();
+/// The classes that a task preset may name, as `TaskManager` knows them.
+const std::vector<std::string>& taskClasses();
 /// `presets` by object type, `macro`, and the `freerun` modules.
 engine::Schema presets();
 engine::Schema macros();
