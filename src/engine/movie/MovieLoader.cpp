@@ -8,6 +8,7 @@
 #include "engine/movie/MovieLibrary.h"
 #include "engine/runtime/Runtime.h"
 
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -25,10 +26,9 @@ DecodedMovie decode(ByteView file) {
     AnimationPackage package = AnimationPackage::unpack(file);
     DecodedMovie movie{MovieData(Field(package.description))};
     for (AnimationPackage::Page& page : package.pages) {
-        movie.pages.emplace_back(std::move(page.atlas), page.isCompressed
-                                                            ? Picture(decodeAtf(page.picture))
-                                                            : Picture(decodePicture(page.picture)));
-        page.picture = {};
+        Picture picture = page.isCompressed ? Picture(decodeAtf(std::move(page.picture)))
+                                            : Picture(decodePicture(std::exchange(page.picture, {})));
+        movie.pages.emplace_back(std::move(page.atlas), std::move(picture));
     }
     return movie;
 }
