@@ -14,8 +14,8 @@ namespace bake {
 namespace {
 
 /// A movie's pages are compressed: its pictures are large, and drawn at the sizes that the menus show, they
-/// cannot be told from the exact ones. A rig keeps its PNG, for the baked containers that are made from it
-/// carry their pictures in that form.
+/// cannot be told from the exact ones. A rig keeps its PNG, which the game decodes, and from which the baked
+/// containers are drawn.
 Bytes packageOf(const AnimationSource& source) {
     const bool compresses = source.isMovie();
     const std::vector<AtlasPage> pages = compresses
