@@ -34,9 +34,12 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
         else if (BatchFactory::isButchData(file))
             pictures.emplace_back(file.begin() + 4, file.end());
         else
-            for (ZipEntry& entry : readZip(file))
-                if (entry.name.ends_with(".png") || entry.name.ends_with(".mp3"))
+            for (ZipEntry& entry : readZip(file)) {
+                if (entry.name.ends_with(".atf"))
+                    compressed.push_back(std::move(entry.data));
+                else if (entry.name.ends_with(".png") || entry.name.ends_with(".mp3"))
                     (entry.name.ends_with(".png") ? pictures : sounds).push_back(std::move(entry.data));
+            }
     }
     std::vector<TexturePtr> textures;
     std::vector<std::unique_ptr<Sound>> decoded;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -62,9 +63,8 @@ std::size_t blocksSize(const CompressedPicture& picture) {
     return blockSize * ((picture.width + 3) / 4) * ((picture.height + 3) / 4);
 }
 
-}  // namespace
-
-CompressedPicture decodeAtf(ByteView file) {
+/// The picture but for its blocks, and where they lie within the file.
+std::pair<CompressedPicture, ByteView> readAtf(ByteView file) {
     auto [reader, version] = readHeader(file);
     CompressedPicture picture;
     picture.format = formatOf(reader.readU8());
@@ -79,7 +79,25 @@ CompressedPicture decodeAtf(ByteView file) {
         throw DecodeError("the ATF texture has no DXT blocks");
     if (size != blocksSize(picture))
         throw DecodeError("the ATF texture's blocks do not match its size");
-    picture.blocks = toBytes(reader.readBytes(size));
+    const ByteView blocks = reader.readBytes(size);
+    return {std::move(picture), blocks};
+}
+
+}  // namespace
+
+CompressedPicture decodeAtf(ByteView file) {
+    auto [picture, blocks] = readAtf(file);
+    picture.blocks = toBytes(blocks);
+    return picture;
+}
+
+CompressedPicture decodeAtf(Bytes&& file) {
+    auto [picture, blocks] = readAtf(file);
+    const std::size_t start = blocks.data() - file.data();
+    const std::size_t size = blocks.size();
+    file.erase(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(start));
+    file.resize(size);
+    picture.blocks = std::move(file);
     return picture;
 }
 

@@ -16,6 +16,8 @@ struct CompressedPicture {
 
 /// The full-size level of an ".atf" file that holds raw DXT blocks. Any other kind throws DecodeError.
 CompressedPicture decodeAtf(ByteView file);
+/// The same, keeping the file's memory for the blocks rather than copying them.
+CompressedPicture decodeAtf(Bytes&& file);
 
 /// One level in an ".atf" file that `decodeAtf` reads back; the blocks of other GPU families are left empty.
 /// Throws `std::invalid_argument` unless both sides are powers of two.

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-/// The file of a rig or movie: a zip of its description and the atlas pages of its parts.
+/// The file of a rig or movie: a zip of its description and the atlas pages of its parts. A page's picture is
+/// a PNG, or an ATF file of GPU blocks, which is read in its place when both are there.
 struct AnimationPackage {
     struct Page {
         AtlasDescription atlas;
-        Bytes picture;  ///< as a file
+        Bytes picture;              ///< as a file
+        bool isCompressed = false;  ///< ATF, else PNG
     };
 
     /// Each may decode into a picture of the largest size.

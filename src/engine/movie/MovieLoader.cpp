@@ -1,33 +1,53 @@
 #include "engine/movie/MovieLoader.h"
 
 #include "engine/codec/Bitmap.h"
+#include "engine/codec/CompressedPicture.h"
 #include "engine/keyframes/AnimationPackage.h"
 #include "engine/keyframes/Field.h"
 #include "engine/keyframes/PartTextures.h"
 #include "engine/movie/MovieLibrary.h"
 #include "engine/runtime/Runtime.h"
 
+#include <utility>
+#include <variant>
+
 namespace engine {
 namespace {
+
+using Picture = std::variant<Bitmap, CompressedPicture>;
 
 /// As much of a movie as can be made without the GPU.
 struct DecodedMovie {
     MovieData data;
-    std::vector<std::pair<AtlasDescription, Bitmap>> pages;
+    std::vector<std::pair<AtlasDescription, Picture>> pages;
 };
 
 DecodedMovie decode(ByteView file) {
     AnimationPackage package = AnimationPackage::unpack(file);
     DecodedMovie movie{MovieData(Field(package.description))};
-    for (AnimationPackage::Page& page : package.pages)
-        movie.pages.emplace_back(std::move(page.atlas), decodePicture(page.picture));
+    for (AnimationPackage::Page& page : package.pages) {
+        Picture picture = page.isCompressed ? Picture(decodeAtf(std::move(page.picture)))
+                                            : Picture(decodePicture(std::exchange(page.picture, {})));
+        movie.pages.emplace_back(std::move(page.atlas), std::move(picture));
+    }
     return movie;
 }
 
+TexturePtr upload(const Bitmap& picture) {
+    return Texture::fromBitmap(picture);
+}
+
+TexturePtr upload(const CompressedPicture& picture) {
+    return Texture::fromCompressed(picture);
+}
+
+/// Each picture goes as soon as it is on the GPU, so that a large movie is never held twice.
 MovieClipPtr instantiate(DecodedMovie movie) {
     std::vector<TextureAtlas> pages;
-    for (const auto& [atlas, picture] : movie.pages)
-        pages.emplace_back(Texture::fromBitmap(picture), atlas);
+    for (auto& [atlas, picture] : movie.pages) {
+        pages.emplace_back(std::visit([](const auto& texels) { return upload(texels); }, picture), atlas);
+        picture = {};
+    }
     std::vector<TexturePtr> textures = texturesOf(movie.data.parts(), pages);
     auto library = std::make_shared<const MovieClip::Library>(
         MovieClip::Library{std::move(movie.data), std::move(textures)});

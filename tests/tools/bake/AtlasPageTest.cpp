@@ -1,5 +1,6 @@
 #include "bake/picture/AtlasPage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +8,7 @@
 using namespace engine;
 using bake::AtlasPage;
 using bake::Picture;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -45,6 +47,27 @@ TEST(AtlasPage, ForBlocksEachPieceAndItsRingKeepToWholeBlocksOfAPowerOfTwo) {
             EXPECT_TRUE(apart) << piece.picture->name << " and " << other.picture->name;
         }
     }
+}
+
+TEST(AtlasPage, ForBlocksTakesSmallerPagesWhereOneWouldBeHalfEmpty) {
+    // With their rings each fills 1024 x 1024: together they would take a page of 2048 x 2048.
+    const std::vector<Picture> pictures = {filled("a", 1020, 1020, 10), filled("b", 1020, 1020, 20),
+                                           filled("c", 1020, 1020, 30)};
+    const std::vector<AtlasPage> pages = AtlasPage::pack(pictures, AtlasPage::Shape::Blocks);
+    int texels = 0;
+    std::vector<std::string> names;
+    for (const AtlasPage& page : pages) {
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(page.width))) << page.width;
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(page.height))) << page.height;
+        texels += page.width * page.height;
+        for (const AtlasPage::Piece& piece : page.pieces)
+            names.push_back(piece.picture->name);
+    }
+    EXPECT_EQ(texels, 3 * 1024 * 1024);
+    EXPECT_THAT(names, UnorderedElementsAre("a", "b", "c"));
+
+    EXPECT_EQ(AtlasPage::packOne(pictures, AtlasPage::Shape::Blocks).pieces.size(), 3u)
+        << "one page still can";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BakeFixture.h"
 #include "engine/codec/CompressedPicture.h"
+#include "engine/codec/Zip.h"
 #include "engine/display/BitmapFont.h"
 #include "engine/display/GlGraphics.h"
 #include "engine/display/Image.h"
@@ -90,6 +91,11 @@ TEST_F(BakedPictures, RigsMoviesAndFontsShowWhereTheirSourcesSay) {
     stage.movieLayer().addChild(MovieLoader::fromBytes(asBytes(baked("swf/c.swf"))));
     BitmapFont::registerFont("d", std::make_shared<BitmapFont>(picture("font/d.png"), baked("font/d.fnt")));
     stage.add<TextField>(60, 60, "I", TextFormat{.font = "d", .size = 40})->setX(140);
+
+    // The movie's page goes to the GPU as blocks; the rig's stays a PNG, for its containers.
+    EXPECT_TRUE(findEntry(readZip(asBytes(baked("swf/c.swf"))), "atlas0.atf"));
+    EXPECT_FALSE(findEntry(readZip(asBytes(baked("swf/c.swf"))), "atlas0.png"));
+    EXPECT_TRUE(findEntry(readZip(asBytes(baked("swf/a.swf"))), "atlas0.png"));
 
     const Bitmap screen = stage.screenshot();
     EXPECT_EQ(colorAt(screen, 20, 38), 0xFF0000u);

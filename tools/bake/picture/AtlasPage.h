@@ -25,8 +25,9 @@ struct AtlasPage {
         int bottom;
     };
 
-    /// As few pages as it takes, but at least one. They point into `pictures`. Throws `engine::DataError`
-    /// for a picture too large for any page.
+    /// At least one page, pointing into `pictures`: as few as it takes, or for blocks the few that take the
+    /// fewest texels, since a page of powers of two may be half empty. Throws `engine::DataError` for a
+    /// picture too large for any page.
     static std::vector<AtlasPage> pack(std::span<const Picture> pictures, Shape shape = Shape::Tight);
     /// Throws `engine::DataError` when one page is not enough.
     static AtlasPage packOne(std::span<const Picture> pictures, Shape shape = Shape::Tight);
