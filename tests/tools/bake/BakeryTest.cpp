@@ -57,9 +57,9 @@ TEST_F(Bakery, RemovesOnlyItsOwnLeftoversAndRetriesFailures) {
 TEST_F(Bakery, JoinsParametersAndTexts) {
     write("params/common.json", "// tuning\n{\"z\": 1, \"a\": 2}");
     write("params/tasks.json", R"({"t": {}})");
-    write("presets/coin.json", R"({"default": {}})");
+    write("presets/coin.json", "{}");
     for (std::string pool : {"start", "easy", "medium", "hard", "section"})
-        write("freerun/" + pool + "1.json", "{}");
+        write("freerun/" + pool + "1.json", R"({"objects": []})");
     write("localization/en/a.json", R"({"one": "1"})");
     write("localization/en/b.json", R"({"two": "2"})");
     for (std::string section : {"backgrounds", "campaign", "freerun", "boosters", "macro"}) {
@@ -70,8 +70,9 @@ TEST_F(Bakery, JoinsParametersAndTexts) {
     bakeAll();
     EXPECT_EQ(baked("data/allParams.json"),
               R"({"params":{"backgrounds":{},"campaign":{},"common":{"z":1,"a":2},"freerun":{}},)"
-              R"("presets":{"coin":{"default":{}}},)"
-              R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},)"
+              R"("presets":{"coin":{}},)"
+              R"("freerun":{"easy1":{"objects":[]},"hard1":{"objects":[]},"medium1":{"objects":[]},)"
+              R"("section1":{"objects":[]},"start1":{"objects":[]}},)"
               R"("boosters":{},"macro":{},"tasks":{"t":{}}})");
     EXPECT_EQ(Json::parse(baked("localization/local_en.json")), (Json{{"one", "1"}, {"two", "2"}}));
 }

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <set>
+
 namespace game {
 
 using namespace engine;
@@ -25,9 +28,10 @@ const Schema& DataContract::params() {
     return schema;
 }
 
-const Schema& DataContract::level() {
-    static const Schema schema = contract::level();
-    return schema;
+const Schema& DataContract::level(LevelKind kind) {
+    static const Schema campaign = contract::level(LevelKind::CAMPAIGN);
+    static const Schema module = contract::level(LevelKind::MODULE);
+    return kind == LevelKind::CAMPAIGN ? campaign : module;
 }
 
 const Schema& DataContract::object() {
@@ -37,16 +41,43 @@ const Schema& DataContract::object() {
 
 std::vector<SchemaBreach> DataContract::checkParams(const Json& params, const Package& package) {
     PackageNames names(package);
-    return DataContract::params().check(params, names.lookup());
+    // A section whose own schema does not yet declare its names still answers for them.
+    const NameLookup lookup = [&](const std::string& kind, const std::string& name) {
+        return declares(params, kind, name) || names.has(kind, name);
+    };
+    return DataContract::params().check(params, lookup);
 }
 
 std::vector<SchemaBreach> DataContract::checkLevel(const Json& level, const Json& params,
-                                                   const Package& package) {
+                                                   const Package& package, LevelKind kind) {
     PackageNames names(package);
     const NameLookup lookup = [&](const std::string& kind, const std::string& name) {
         return declares(params, kind, name) || names.has(kind, name);
     };
-    return DataContract::level().check(level, lookup);
+    std::vector<SchemaBreach> breaches = DataContract::level(kind).check(level, lookup);
+    if (kind == LevelKind::CAMPAIGN && level.is_object() && level.contains("objects") &&
+        level["objects"].is_array()) {
+        std::set<std::size_t> leftOut;
+        for (const SchemaBreach& breach : breaches)
+            if (const auto entry = entryOf(breach))
+                leftOut.insert(*entry);
+        for (SchemaBreach& breach : contract::exitBreaches(level, params, leftOut))
+            breaches.push_back(std::move(breach));
+    }
+    return breaches;
+}
+
+std::optional<std::size_t> DataContract::entryOf(const SchemaBreach& breach) {
+    static constexpr std::string_view OBJECTS = "objects/";
+    const std::string_view path = breach.path;
+    if (!path.starts_with(OBJECTS))
+        return std::nullopt;
+    const char* digits = path.data() + OBJECTS.size();
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits, path.data() + path.size(), index);
+    if (error != std::errc() || end == digits || (end != path.data() + path.size() && *end != '/'))
+        return std::nullopt;
+    return index;
 }
 
 bool DataContract::declares(const Json& params, const std::string& kind, const std::string& name) {
@@ -60,6 +91,8 @@ bool DataContract::declares(const Json& params, const std::string& kind, const s
         return holds(Json::json_pointer("/macro"));
     if (kind == "background")
         return holds(Json::json_pointer("/params/backgrounds"));
+    if (kind == "booster")
+        return holds(Json::json_pointer("/boosters"));
     if (kind.ends_with(PRESET)) {
         const std::string type = kind.substr(0, kind.size() - PRESET.size());
         return type.find_first_of("/~") == std::string::npos && holds(Json::json_pointer("/presets/" + type));

@@ -20,8 +20,11 @@ constexpr const char* PARTICLE_FOLDER = "particle";
 }  // namespace
 
 bool PackageNames::has(const std::string& kind, const std::string& name) {
-    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end())
-        return piecesOf(atlas->second).contains(name);
+    if (const auto atlas = ATLASES.find(kind); atlas != ATLASES.end()) {
+        // Of an atlas that cannot be read, nothing can be said: its own loader names the file and the cause.
+        const std::optional<std::set<std::string>>& pieces = piecesOf(atlas->second);
+        return !pieces || pieces->contains(name);
+    }
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
     if (kind == "particle effect") {
@@ -40,15 +43,16 @@ NameLookup PackageNames::lookup() {
     return [this](const std::string& kind, const std::string& name) { return has(kind, name); };
 }
 
-const std::set<std::string>& PackageNames::piecesOf(const std::string& atlas) {
+const std::optional<std::set<std::string>>& PackageNames::piecesOf(const std::string& atlas) {
     auto [pieces, isNew] = _atlases.try_emplace(atlas);
     if (!isNew)
         return pieces->second;
-    // An atlas that cannot be read names nothing; its own loader says why.
     try {
+        std::set<std::string> names;
         for (const AtlasDescription::Piece& piece :
              AtlasDescription::parseXml(asText(_package.read(atlas))).pieces)
-            pieces->second.insert(piece.name);
+            names.insert(piece.name);
+        pieces->second = std::move(names);
     } catch (const std::exception&) {
     }
     return pieces->second;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,7 +19,8 @@ namespace game {
 ///   or "assets/task";
 /// - "animation file": a path of the package, as "swf/boosters/hero_shield.swf";
 /// - "particle effect": a description in the folder "particle", by its base name.
-/// An atlas is read once, on the first question about it. The package must outlive this.
+/// An atlas is read once, on the first question about it; of one that cannot be read, every name is
+/// taken, and its loader names the file when the game loads it. The package must outlive this.
 class PackageNames {
 public:
     explicit PackageNames(const engine::Package& package) : _package(package) {}
@@ -27,10 +29,11 @@ public:
     engine::NameLookup lookup();
 
 private:
-    const std::set<std::string>& piecesOf(const std::string& atlas);
+    /// None when the atlas cannot be read.
+    const std::optional<std::set<std::string>>& piecesOf(const std::string& atlas);
 
     const engine::Package& _package;
-    std::map<std::string, std::set<std::string>> _atlases;
+    std::map<std::string, std::optional<std::set<std::string>>> _atlases;
     std::unique_ptr<std::set<std::string>> _particles;
 };
 
