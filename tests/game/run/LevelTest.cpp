@@ -51,6 +51,16 @@ TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
     EXPECT_EQ(level.calcObjects("ring"), 2);
 }
 
+TEST_F(Levels, AnObjectThatIsNoLevelObjectIsNotFollowed) {
+    startRun();
+    ObjectStream stream;
+    EXPECT_FALSE(stream.track(run(), Descriptor(parseJson(R"({"type": "coin", "x": 1, "y": 1})")),
+                              std::make_shared<PhysicsObject>("plain", Placement{60, 60, 10, 10})));
+    EXPECT_EQ(stream.objectCount(), 0);
+    expectedErrors = 1;
+    EXPECT_THAT(game->errors(), ElementsAre(HasSubstr("plain")));
+}
+
 TEST_F(Levels, ObjectsEnterThreeAFrameAndLeaveBehindTheCamera) {
     std::string column = FAR_EXIT;
     for (int i = 0; i < 7; ++i)
