@@ -146,21 +146,16 @@ struct LevelData::Origin {
     /// The entries that break the data contract, each logged; throws for a level that breaks it.
     std::set<std::size_t> judge(Record level) const {
         const Json absent;
-        const std::vector<SchemaBreach> breaches = DataContract::checkLevel(
+        DataContract::LevelVerdict verdict = DataContract::judgeLevel(
             level ? *level.json() : absent, *Params::getRootParams().json(), Runtime::get().package(), kind);
-        std::set<std::size_t> leftOut;
+        for (const SchemaBreach& breach : verdict.ofEntries)
+            logger.error("{0}: {1}; the entry is left out", file, place(breach));
         std::vector<std::string> refusals;
-        for (const SchemaBreach& breach : breaches) {
-            if (const auto entry = DataContract::entryOf(breach)) {
-                logger.error("{0}: {1}; the entry is left out", file, place(breach));
-                leftOut.insert(*entry);
-            } else {
-                refusals.push_back(place(breach));
-            }
-        }
+        for (const SchemaBreach& breach : verdict.ofLevel)
+            refusals.push_back(place(breach));
         if (!refusals.empty())
             throw DataError(fmt::format("{}", fmt::join(refusals, "; ")));
-        return leftOut;
+        return std::move(verdict.leftOut);
     }
 };
 

@@ -77,13 +77,15 @@ TEST_F(Levels, ObjectsEnterThreeAFrameAndLeaveBehindTheCamera) {
 
 TEST_F(Levels, AFileThatIsNoLevelLeadsBackToTheMapAndTheNextLoads) {
     launch();
-    for (const char* content : {"{", R"({"params": {}})"}) {
+    for (const char* content :
+         {"{", R"({"params": {}})", R"({"objects": [{"type": "exit", "x": 30, "y": 12, "height": 60}]})"}) {
         app.write("levels/bad.json", content);
         Main::getInst().setState(std::make_shared<LoadingState>("levels/bad.json", false));
         game->run("until state=loading 2\nuntil screen=main 10\nwait 4");
         EXPECT_THAT(game->errors(), Contains(HasSubstr("levels/bad.json")));
     }
-    expectedErrors = 4;
+    EXPECT_THAT(game->errors(), Contains(HasSubstr("objects/0: lies outside the level")));
+    expectedErrors = 6;
     startRun();
 }
 

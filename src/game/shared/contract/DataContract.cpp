@@ -6,11 +6,29 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <set>
+#include <optional>
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+/// The index in "objects" of the entry that a breach of a level lies in.
+std::optional<std::size_t> entryOf(const SchemaBreach& breach) {
+    static constexpr std::string_view OBJECTS = "objects/";
+    const std::string_view path = breach.path;
+    if (!path.starts_with(OBJECTS))
+        return std::nullopt;
+    const char* digits = path.data() + OBJECTS.size();
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits, path.data() + path.size(), index);
+    if (error != std::errc() || end == digits || (end != path.data() + path.size() && *end != '/'))
+        return std::nullopt;
+    return index;
+}
+
+}  // namespace
 
 const Schema& DataContract::params() {
     using namespace contract;
@@ -50,34 +68,30 @@ std::vector<SchemaBreach> DataContract::checkParams(const Json& params, const Pa
 
 std::vector<SchemaBreach> DataContract::checkLevel(const Json& level, const Json& params,
                                                    const Package& package, LevelKind kind) {
+    LevelVerdict verdict = judgeLevel(level, params, package, kind);
+    std::vector<SchemaBreach> breaches = std::move(verdict.ofEntries);
+    breaches.insert(breaches.end(), verdict.ofLevel.begin(), verdict.ofLevel.end());
+    return breaches;
+}
+
+DataContract::LevelVerdict DataContract::judgeLevel(const Json& level, const Json& params,
+                                                    const Package& package, LevelKind kind) {
     PackageNames names(package);
     const NameLookup lookup = [&](const std::string& kind, const std::string& name) {
         return declares(params, kind, name) || names.has(kind, name);
     };
-    std::vector<SchemaBreach> breaches = DataContract::level(kind).check(level, lookup);
-    if (kind == LevelKind::CAMPAIGN && level.is_object() && level.contains("objects") &&
-        level["objects"].is_array()) {
-        std::set<std::size_t> leftOut;
-        for (const SchemaBreach& breach : breaches)
-            if (const auto entry = entryOf(breach))
-                leftOut.insert(*entry);
-        for (SchemaBreach& breach : contract::exitBreaches(level, params, leftOut))
-            breaches.push_back(std::move(breach));
+    LevelVerdict verdict;
+    for (SchemaBreach& breach : DataContract::level(kind).check(level, lookup)) {
+        if (const auto entry = entryOf(breach)) {
+            verdict.leftOut.insert(*entry);
+            verdict.ofEntries.push_back(std::move(breach));
+        } else {
+            verdict.ofLevel.push_back(std::move(breach));
+        }
     }
-    return breaches;
-}
-
-std::optional<std::size_t> DataContract::entryOf(const SchemaBreach& breach) {
-    static constexpr std::string_view OBJECTS = "objects/";
-    const std::string_view path = breach.path;
-    if (!path.starts_with(OBJECTS))
-        return std::nullopt;
-    const char* digits = path.data() + OBJECTS.size();
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(digits, path.data() + path.size(), index);
-    if (error != std::errc() || end == digits || (end != path.data() + path.size() && *end != '/'))
-        return std::nullopt;
-    return index;
+    if (kind == LevelKind::CAMPAIGN && verdict.ofLevel.empty())
+        verdict.ofLevel = contract::exitBreaches(level, params, verdict.leftOut);
+    return verdict;
 }
 
 bool DataContract::declares(const Json& params, const std::string& kind, const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Schema.h"
 
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,9 +40,16 @@ public:
     static std::vector<engine::SchemaBreach> checkLevel(const engine::Json& level, const engine::Json& params,
                                                         const engine::Package& package,
                                                         LevelKind kind = LevelKind::CAMPAIGN);
-    /// The index in "objects" of the entry that a breach of a level lies in; none for a breach of the
-    /// level as a whole.
-    static std::optional<std::size_t> entryOf(const engine::SchemaBreach& breach);
+    /// The breaches of a level, as the game takes them when it loads the level: it leaves out each entry
+    /// that breaks the contract, and refuses a level that breaks it otherwise.
+    struct LevelVerdict {
+        std::vector<engine::SchemaBreach> ofEntries;
+        /// Indices in "objects".
+        std::set<std::size_t> leftOut;
+        std::vector<engine::SchemaBreach> ofLevel;
+    };
+    static LevelVerdict judgeLevel(const engine::Json& level, const engine::Json& params,
+                                   const engine::Package& package, LevelKind kind);
     /// Names that the parameters declare and a level refers to: "object type", "macro", "background",
     /// "booster", and "trap preset" and the like, a preset by its type.
     static bool declares(const engine::Json& params, const std::string& kind, const std::string& name);
