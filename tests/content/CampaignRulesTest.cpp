@@ -94,7 +94,7 @@ protected:
             levels.push_back({LevelData::unpackLevel(file, level.level), level.level, level.tasks});
         }
         for (const auto& [name, record] : section("freerun").members())
-            modules.push_back({LevelData::unpackLevel(record, name), name});
+            modules.push_back({LevelData::unpackModule(record, name), name});
         courses = levels;
         courses.insert(courses.end(), modules.begin(), modules.end());
     }

@@ -48,6 +48,13 @@ std::vector<std::string> checkPackage(const fs::path& contentDir, const fs::path
         for (const SchemaBreach& breach : game::DataContract::checkLevel(level, params, package))
             errors.push_back((contentDir / "levels" / entry.name).string() + ": " + breach.text());
     }
+    // The game leaves out a module's entry that breaks the contract; the bake lets none through.
+    for (const auto& [name, module] : params["freerun"].items()) {
+        const std::string path = "freerun/" + name;
+        for (const SchemaBreach& breach :
+             game::DataContract::checkLevel(module, params, package, game::LevelKind::MODULE))
+            errors.push_back(sourceOf(contentDir, path).string() + ": " + path + "/" + breach.text());
+    }
     return errors;
 }
 

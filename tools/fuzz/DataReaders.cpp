@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -144,19 +145,30 @@ public:
     }
 
     std::vector<Bytes> samples() const override {
+        // Keys that only some types read.
+        const std::map<std::string, std::string, std::less<>> extras = {
+            {"mtrap", R"(, "time": 1)"},
+            {"button", R"(, "action": {"id": "deactivate", "target": "a"})"},
+            {"trap", R"(, "id": "b")"},
+            {"trap_fixed", R"(, "id": "c")"},
+            {"lantern", R"(, "id": "d")"}};
         std::vector<Bytes> levels;
-        for (const auto& [type, presets] : Presets::presets().getAllPresets().members())
+        for (const auto& [type, presets] : Presets::presets().getAllPresets().members()) {
+            const auto extra = extras.find(type);
             levels.push_back(toBytes(
                 R"({"params": {"startY": 2}, "objects": [{"type": "macro", "macroId": "coins3", "x": 9, "y": 4}, {"type": ")" +
                 type + R"(", "preset": ")" + presets.members().at(0).key +
-                R"(", "x": 3, "y": 2, "width": 249, "height": 60, "time": 1, "id": "a", "action": {"id": "deactivate", "target": "a"}}]})"));
+                R"(", "x": 3, "y": 2, "width": 249, "height": 60)" +
+                (extra == extras.end() ? "" : extra->second) +
+                R"(}, {"type": "trap", "id": "a", "x": 30, "y": 2}, {"type": "exit", "x": 60, "y": 12}]})"));
+        }
         return levels;
     }
 
 private:
     playtest::Options options(const fs::path& package) const {
         const fs::path level = _folder.path() / "empty.json";
-        writeFile(level, asBytes(R"({"params": {}, "objects": []})"));
+        writeFile(level, asBytes(R"({"params": {}, "objects": [{"type": "exit", "x": 1000, "y": 12}]})"));
         return {.appFolder = package, .arguments = {"level=" + level.string()}};
     }
 

@@ -37,6 +37,7 @@ std::string writeLevel(const fs::path& appFolder, const Course& course, const fs
     for (Json& entry : level.at("objects"))
         entry["x"] = entry.at("x").get<double>() + RUN_UP;
     level["params"]["startY"] = 1.6;
+    level.erase("section");  // which only a module of the course reads
     const fs::path file = folder / (course.name + ".json");
     std::ofstream(file) << level;
     return file;

@@ -20,13 +20,9 @@ void DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the child alive through its handlers
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     checkChildIndex(index, numChildren());
-    if (!child)
-        throw std::invalid_argument("The child is missing");
+    checkAdoptable(child.get());
     if (child->_parent == this)
         return setChildIndex(*child, index);
-    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->_parent)
-        if (ancestor == child.get())
-            throw std::invalid_argument("An object cannot contain itself");
 
     // The handlers of its leaving may change any container, and may even give it another parent.
     const DisplayObjectPtr self = weak_from_this().lock();
@@ -36,6 +32,16 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     child->_parent = this;
     child->announceStage();
+}
+
+void DisplayObjectContainer::checkAdoptable(const DisplayObject* child) const {
+    if (!child)
+        throw std::invalid_argument("The child is missing");
+    if (child->_parent == this)
+        return;
+    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->_parent)
+        if (ancestor == child)
+            throw std::invalid_argument("An object cannot contain itself");
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject& child) {

@@ -50,6 +50,8 @@ protected:
     /// For subclasses that change their children without stage events, or only their order.
     std::vector<DisplayObjectPtr>& childList() { return _children; }
     static void setParent(DisplayObject& child, DisplayObjectContainer* parent) { child._parent = parent; }
+    /// Throws `std::invalid_argument` for a child that is missing, or that holds this container.
+    void checkAdoptable(const DisplayObject* child) const;
 
     /// Whether a point of its own space can hit a child at all.
     bool letsTouchIn(Point local) const;

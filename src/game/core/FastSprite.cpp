@@ -12,9 +12,14 @@ void FastSprite::addChild(DisplayObjectPtr child) {
 
 void FastSprite::addChildAt(DisplayObjectPtr child, int index) {
     checkChildIndex(index, numChildren());
+    checkAdoptable(child.get());
     if (child->parent() == this)
         return setChildIndex(*child, index);
+    const DisplayObjectPtr self = weak_from_this().lock();
     child->removeFromParent();
+    // The handlers of its leaving may have given it another parent.
+    if (child->parent())
+        return;
     setParent(*child, this);
     // The former parent's listeners may have taken children from here meanwhile.
     childList().insert(childList().begin() + std::min(index, numChildren()), std::move(child));

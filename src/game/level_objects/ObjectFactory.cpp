@@ -115,6 +115,13 @@ std::shared_ptr<PhysicsObject> ObjectFactory::createObject(const Descriptor& des
     }
 }
 
+std::vector<ObjectFactory::TypeKeys> ObjectFactory::types() {
+    std::vector<TypeKeys> types;
+    for (const ObjectType& type : TYPES)
+        types.push_back({type.key, type.descriptorKeys, type.presetKeys});
+    return types;
+}
+
 std::string ObjectFactory::getNewObjectId(Record descriptor) {
     return descriptor.has("id") ? descriptor["id"].toText()
                                 : std::to_string(Singletons::get<ObjectIds>().lastObjectId++);

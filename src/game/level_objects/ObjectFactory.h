@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/framework/PhysicsObject.h"
+#include "game/level_objects/Common.h"
 #include "game/level_objects/Descriptor.h"
+
+#include <vector>
 
 namespace game {
 
@@ -13,6 +16,14 @@ public:
 
     /// The descriptor's "id", else the next number.
     static std::string getNewObjectId(engine::Record descriptor = {});
+
+    /// A type of the factory, with the keys without which it makes nothing. Every preset needs a "view".
+    struct TypeKeys {
+        std::string_view type;
+        Common::Keys descriptorKeys;
+        Common::Keys presetKeys;
+    };
+    static std::vector<TypeKeys> types();
 };
 
 }  // namespace game

@@ -88,7 +88,7 @@ void FreeRunParams::addModule(const std::string& name, Record record) {
     if (pool == std::end(POOL_NAMES))
         return;
     try {
-        LevelData module = LevelData::unpackLevel(record, name);
+        LevelData module = LevelData::unpackModule(record, name);
         if (module.length < Common::CELL_SIZE || module.length > 1e6)
             throw DataError("its length is out of range");
         for (LevelData::Entry& entry : module.entries)

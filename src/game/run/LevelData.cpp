@@ -2,14 +2,21 @@
 
 #include "engine/display/Stage.h"
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Runtime.h"
 #include "game/core/Macro.h"
 #include "game/core/Presets.h"
 #include "game/level_objects/Common.h"
 #include "game/level_objects/ZOrderController.h"
 #include "game/run/BoosterManager.h"
+#include "game/shared/Params.h"
+#include "game/shared/contract/DataContract.h"
 #include "game/view/ViewFabric.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace game {
 
@@ -75,18 +82,11 @@ private:
         addObject(copy);
     }
 
-    /// A type that is missing or unknown is left to the factory.
+    /// Its type, its preset and its place hold by the data contract.
     void addObject(JsonDocument json) {
         const Record descriptor = *json;
-        const std::string type = descriptor.text("type", "");
-        const Record preset = findPreset(descriptor);
-        if (!preset && Presets::presets().getAllPresets().has(type))
-            throw DataError("missing preset " + descriptor.text("preset", Common::DEFAULT_PRESET_NAME) +
-                            " for object type " + type);
-        if (!descriptor.has("x"))
-            throw DataError("Object is missing parameter x");
         const double x = descriptor.number("x");
-        const double y = descriptor.number("y", preset.number("y", 0));
+        const double y = descriptor.number("y", findPreset(descriptor).number("y", 0));
         entries.push_back({std::move(json), x, y, descriptor.number("width", 0)});
     }
 
@@ -131,12 +131,50 @@ void addDrops(Record descriptor, std::vector<JsonDocument>& drops) {
 
 }  // namespace
 
-LevelData LevelData::unpackLevel(Record record, std::string_view name) {
-    if (!record["objects"].isList())
-        throw DataError("Level is missing objects field");
+/// Where a level comes from, as the log names the places in it.
+struct LevelData::Origin {
+    LevelKind kind;
+    std::string file;
+    /// Of the level within the file: none for a level file, "freerun/easy_hops" for a module.
+    std::string path;
+
+    std::string name() const { return path.empty() ? file : path.substr(path.rfind('/') + 1); }
+    std::string place(const SchemaBreach& breach) const {
+        return path.empty() || breach.path.empty() ? breach.text() : path + "/" + breach.text();
+    }
+
+    /// The entries that break the data contract, each logged; throws for a level that breaks it.
+    std::set<std::size_t> judge(Record level) const {
+        const Json absent;
+        DataContract::LevelVerdict verdict = DataContract::judgeLevel(
+            level ? *level.json() : absent, *Params::getRootParams().json(), Runtime::get().package(), kind);
+        for (const SchemaBreach& breach : verdict.ofEntries)
+            logger.error("{0}: {1}; the entry is left out", file, place(breach));
+        std::vector<std::string> refusals;
+        for (const SchemaBreach& breach : verdict.ofLevel)
+            refusals.push_back(place(breach));
+        if (!refusals.empty())
+            throw DataError(fmt::format("{}", fmt::join(refusals, "; ")));
+        return std::move(verdict.leftOut);
+    }
+};
+
+LevelData LevelData::unpackLevel(Record record, std::string_view path) {
+    return unpack(record, {LevelKind::CAMPAIGN, std::string(path), ""});
+}
+
+LevelData LevelData::unpackModule(Record record, std::string_view name) {
+    return unpack(record, {LevelKind::MODULE, Params::ALL_PARAMS_FILE, "freerun/" + std::string(name)});
+}
+
+LevelData LevelData::unpack(Record record, const Origin& origin) {
+    const std::set<std::size_t> leftOut = origin.judge(record);
+    const std::string name = origin.name();
     Unpacker unpacker(name);
-    for (const Record descriptor : record["objects"].items())
-        unpacker.add(descriptor);
+    const std::vector<Record> descriptors = record["objects"].items();
+    for (std::size_t index = 0; index < descriptors.size(); ++index)
+        if (!leftOut.contains(index))
+            unpacker.add(descriptors[index]);
 
     LevelData level;
     level.entries = std::move(unpacker.entries);

@@ -26,8 +26,11 @@ public:
     };
 
     LevelData() = default;
-    /// Throws `DataError` for a record without a list "objects". `name` is for the log.
-    static LevelData unpackLevel(engine::Record record, std::string_view name);
+    /// A level of the campaign from the file `path`. An entry that breaks the data contract is logged and
+    /// left out; a level that breaks it otherwise throws `DataError` with the place and the cause.
+    static LevelData unpackLevel(engine::Record record, std::string_view path);
+    /// The same for the free-run module `name` of the parameters.
+    static LevelData unpackModule(engine::Record record, std::string_view name);
 
     /// Adds the animation files that its objects and their drops need, and those that every run needs.
     void calcAnimCountForDict(AnimCounts& counts) const;
@@ -47,6 +50,9 @@ public:
     bool section = false;
 
 private:
+    struct Origin;
+    static LevelData unpack(engine::Record record, const Origin& origin);
+
     template <class Visitor>
     void forEachRecord(Visitor visit) const;
 };

@@ -1,5 +1,6 @@
 #include "game/run/ObjectStream.h"
 
+#include "engine/runtime/Logger.h"
 #include "game/level_objects/BackgroundObject.h"
 #include "game/level_objects/Common.h"
 #include "game/level_objects/Lantern.h"
@@ -11,6 +12,7 @@ namespace game {
 using namespace engine;
 
 namespace {
+constexpr Logger logger{"Level"};
 constexpr int CELL = Common::CELL_SIZE;
 constexpr int CACHE_DELTA = 20;  // cells ahead of the screen's left edge
 }  // namespace
@@ -77,10 +79,17 @@ void ObjectStream::place(GameState& state, const Descriptor& descriptor) {
     track(state, descriptor, std::move(object));
 }
 
-void ObjectStream::track(GameState& state, const Descriptor& descriptor,
+bool ObjectStream::track(GameState& state, const Descriptor& descriptor,
                          std::shared_ptr<PhysicsObject> object) {
-    _visible.push_back({descriptor, object, dynamic_cast<const ILevelObject*>(object.get())});
+    const auto* edges = dynamic_cast<const ILevelObject*>(object.get());
+    if (!edges) {
+        logger.error("The object {0} of {1} is no level object and is left out", object->name(),
+                     descriptor.record().toText());
+        return false;
+    }
+    _visible.push_back({descriptor, object, edges});
     state.add(std::move(object));
+    return true;
 }
 
 void ObjectStream::assignLayers() {

@@ -24,6 +24,9 @@ public:
     void update(GameState& state, int cameraLeft, int maxNew);
     /// An object that is in no file, at its own place in the world.
     void addObject(GameState& state, const Descriptor& descriptor);
+    /// Adds what the factory made of `descriptor` to the run and follows it; false, and logged, for an
+    /// object that is no level object, which has no edges to follow.
+    bool track(GameState& state, const Descriptor& descriptor, std::shared_ptr<engine::PhysicsObject> object);
     void clear(GameState& state);
     /// Moves the level and its objects `dx` pixels to the left.
     void fixPos(int dx);
@@ -40,7 +43,6 @@ private:
     void dropPassed(GameState& state, int cameraLeft);
     void addApproaching(GameState& state, int cameraLeft, int maxNew);
     void place(GameState& state, const Descriptor& descriptor);
-    void track(GameState& state, const Descriptor& descriptor, std::shared_ptr<engine::PhysicsObject> object);
     void assignLayers();
 
     LevelData _data;

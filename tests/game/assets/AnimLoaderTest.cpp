@@ -177,4 +177,22 @@ TEST_F(Pools, AFastSpriteChangesItsChildrenSilently) {
     EXPECT_THROW(fast->removeChildAt(1), std::out_of_range);
 }
 
+TEST_F(Pools, AFastSpriteKeepsTheGuardsOfEveryContainer) {
+    const auto fast = scope.stage.add<FastSprite>();
+    EXPECT_THROW(fast->addChild(nullptr), std::invalid_argument);
+    EXPECT_THROW(fast->addChild(fast), std::invalid_argument);
+    EXPECT_THROW(fast->add<FastSprite>()->addChild(fast), std::invalid_argument);
+
+    // Another parent takes the child while it leaves its own.
+    const auto elsewhere = scope.stage.add<Sprite>();
+    const auto taken = scope.stage.add<Sprite>();
+    Subscription listening = taken->removedFromStage.connect([&] {
+        listening.cancel();
+        elsewhere->addChild(taken);
+    });
+    fast->addChild(taken);
+    EXPECT_EQ(taken->parent(), elsewhere.get());
+    EXPECT_THAT(fast->children(), Not(Contains(taken)));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/shared/anim/BatchSheetAnim.h"
 
+#include "engine/display/NullGraphics.h"
 #include "engine/display/Sprite.h"
 #include "engine/framework/GameObject.h"
 #include "game/shared/Assert.h"
@@ -144,6 +145,24 @@ TEST_F(Player, MeasuresTheFrameShownAndOffsetsByTheFirst) {
         EXPECT_EQ(player->getBounds(view.get()), (Rect{7, 0, 0, 0}));
         EXPECT_THAT(advance(0.1), ElementsAre(std::string("end ") + animation));
     }
+}
+
+class CountedFrames : public NullGraphics {
+public:
+    explicit CountedFrames(int& presented) : NullGraphics({960, 540}), _presented(presented) {}
+    void present() override { ++_presented; }
+
+private:
+    int& _presented;
+};
+
+TEST(UnplayedPlayer, DrawsNothingAndTheFramesGoOn) {
+    int presented = 0;
+    test::EngineScope scope(test::packageDir(), std::make_unique<CountedFrames>(presented));
+    const auto player = scope.stage.add<BatchSheetAnim>(makeSheet());
+    scope.step(2);
+    EXPECT_EQ(presented, 2);
+    EXPECT_EQ(player->animationID(), "");
 }
 
 TEST_F(Player, AssertsOnAnAnimationThatTheSheetLacks) {

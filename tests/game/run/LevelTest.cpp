@@ -25,8 +25,7 @@ struct Levels : RunFixture {
 };
 
 TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
-    params["macro"]["one"] =
-        parseJson(R"({"objects": [{"type": "coin", "y": 0}, {"type": "coin", "x": 120, "y": 60}]})");
+    params["macro"]["one"] = parseJson(R"({"objects": [{"type": "coin", "x": 120, "y": 60}]})");
     params["presets"]["box"]["ring"] = params["presets"]["box"]["default"];
     params["presets"]["box"]["ring"]["ondestroy"] = {{"type", "box"}, {"preset", "ring"}};
     launch();
@@ -36,8 +35,9 @@ TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
         {"type": "box", "x": 15, "y": 2}, {"type": "box", "preset": "ring", "x": 16, "y": 2},
         {"type": "macro", "macroId": "none", "x": 1, "y": 1}, {"type": "coin", "preset": "none", "x": 1, "y": 1},
         {"type": "coin", "x": "1", "y": 1}, 7, null)");
-    expectedErrors = 6;
-    EXPECT_THAT(game->errors(), Contains(HasSubstr("missing preset none for object type coin")));
+    expectedErrors = 5;
+    EXPECT_THAT(game->errors(), Contains(HasSubstr("test: objects/8/preset: \"none\" is not a coin preset; "
+                                                   "the entry is left out")));
 
     std::vector<std::pair<double, int>> order;
     for (const LevelData::Entry& entry : level.entries)
@@ -49,6 +49,16 @@ TEST_F(Levels, UnpackingExpandsOrdersCountsAndSkipsWhatIsBad) {
     EXPECT_EQ(level.startY, 0);
     EXPECT_EQ(level.calcObjects("coin"), 2);
     EXPECT_EQ(level.calcObjects("ring"), 2);
+}
+
+TEST_F(Levels, AnObjectThatIsNoLevelObjectIsNotFollowed) {
+    startRun();
+    ObjectStream stream;
+    EXPECT_FALSE(stream.track(run(), Descriptor(parseJson(R"({"type": "coin", "x": 1, "y": 1})")),
+                              std::make_shared<PhysicsObject>("plain", Placement{60, 60, 10, 10})));
+    EXPECT_EQ(stream.objectCount(), 0);
+    expectedErrors = 1;
+    EXPECT_THAT(game->errors(), ElementsAre(HasSubstr("plain")));
 }
 
 TEST_F(Levels, ObjectsEnterThreeAFrameAndLeaveBehindTheCamera) {
@@ -67,13 +77,15 @@ TEST_F(Levels, ObjectsEnterThreeAFrameAndLeaveBehindTheCamera) {
 
 TEST_F(Levels, AFileThatIsNoLevelLeadsBackToTheMapAndTheNextLoads) {
     launch();
-    for (const char* content : {"{", R"({"params": {}})"}) {
+    for (const char* content :
+         {"{", R"({"params": {}})", R"({"objects": [{"type": "exit", "x": 30, "y": 12, "height": 60}]})"}) {
         app.write("levels/bad.json", content);
         Main::getInst().setState(std::make_shared<LoadingState>("levels/bad.json", false));
         game->run("until state=loading 2\nuntil screen=main 10\nwait 4");
         EXPECT_THAT(game->errors(), Contains(HasSubstr("levels/bad.json")));
     }
-    expectedErrors = 4;
+    EXPECT_THAT(game->errors(), Contains(HasSubstr("objects/0: lies outside the level")));
+    expectedErrors = 6;
     startRun();
 }
 
@@ -91,17 +103,19 @@ TEST_F(Levels, ModulesComeBandByBandWithSectionsBetween) {
     const Json structure = parseJson(
         R"({"unlock": 1, "structure": {"start": 2, "easy": 3, "medium": 2, "hard": 5, "section": [5, 12, 16]}})");
     Json modules;
-    for (const std::string name : {"start", "easy", "Easy", "medium", "hard", "section"})
+    // Each module is told by its length.
+    const std::string letters = "seEmh|";
+    for (const std::string name : {"start", "easy", "Easy", "medium", "hard", "section"}) {
+        const auto length = static_cast<double>(40 + letters.find(name == "section" ? '|' : name[0]));
         modules[name == "Easy" ? "easy2" : name] = {
             {"params", Json::object()},
-            {"background", name.substr(0, name == "section" ? 0 : 1)},
-            {"objects", parseJson(R"([{"type": "exit", "x": 40, "y": 12}])")}};
-    FreeRunParams sequence(structure, modules);
-    std::string drawn = sequence.getStartModule().background;
-    for (int i = 0; i < 21; ++i) {
-        const std::string letter = sequence.getNextModule().background;
-        drawn += letter.empty() ? "|" : letter;
+            {"objects", Json::array({{{"type", "exit"}, {"x", length}, {"y", 12}}})}};
     }
+    FreeRunParams sequence(structure, modules);
+    const auto letter = [&](const LevelData& module) { return letters.at(toInt(module.length / 60) - 40); };
+    std::string drawn(1, letter(sequence.getStartModule()));
+    for (int i = 0; i < 21; ++i)
+        drawn += letter(sequence.getNextModule());
     EXPECT_THAT(drawn, AnyOf("sseEe|mmhhhh|hhh|hhh|h", "ssEeE|mmhhhh|hhh|hhh|h"));
     EXPECT_EQ(sequence.sectionNumber(), 5);
 }

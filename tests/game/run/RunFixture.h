@@ -48,9 +48,13 @@ protected:
         game->run("until state=menu 100\nwait 4");
     }
 
-    /// As the first level, through the menus. `more` holds further keys of the level file.
+    /// As the first level, through the menus; one without an exit ends far ahead. `more` holds further keys
+    /// of the level file.
     void startLevel(const std::string& objects, const std::string& more = "") {
-        app.write(LEVEL, "{" + more + R"("params": {"startY": 1.6}, "objects": [)" + objects + "]}");
+        std::string all = objects;
+        if (objects.find(R"("exit")") == std::string::npos)
+            all += (objects.empty() ? "" : ", ") + std::string(FAR_EXIT);
+        app.write(LEVEL, "{" + more + R"("params": {"startY": 1.6}, "objects": [)" + all + "]}");
         if (!game)
             launch();
         game->run("click START\nuntil screen=prelevel_menu 10\nwait 2\nclick START\nwait 3");

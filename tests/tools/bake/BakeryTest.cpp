@@ -60,7 +60,7 @@ TEST_F(Bakery, JoinsParametersAndTexts) {
     writeNamed();
     write("presets/coin.json", R"({"default": {}})");
     for (std::string pool : {"start", "easy", "medium", "hard", "section"})
-        write("freerun/" + pool + "1.json", "{}");
+        write("freerun/" + pool + "1.json", R"({"objects": []})");
     write("localization/en/a.json", R"({"one": "1"})");
     write("localization/en/b.json", R"({"two": "2"})");
     for (std::string section : {"backgrounds", "campaign", "freerun", "boosters", "macro"}) {
@@ -74,7 +74,8 @@ TEST_F(Bakery, JoinsParametersAndTexts) {
               R"({"params":{"backgrounds":)" + section("backgrounds") + R"(,"campaign":)" +
                   section("campaign") + R"(,"common":{"z":1,"a":2},"freerun":)" + section("freerun") + "}," +
                   R"("presets":{"coin":{"default":{}}},)"
-                  R"("freerun":{"easy1":{},"hard1":{},"medium1":{},"section1":{},"start1":{}},)"
+                  R"("freerun":{"easy1":{"objects":[]},"hard1":{"objects":[]},"medium1":{"objects":[]},)"
+                  R"("section1":{"objects":[]},"start1":{"objects":[]}},)"
                   R"("boosters":)" +
                   section("boosters") + R"(,"macro":{},"tasks":)" + section("tasks") + "}");
     EXPECT_EQ(Json::parse(baked("localization/local_en.json")), (Json{{"one", "1"}, {"two", "2"}}));

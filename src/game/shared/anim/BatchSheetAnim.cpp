@@ -140,6 +140,9 @@ void BatchSheetAnim::initOffsetByBounds(GameObject& target, std::string_view ani
 }
 
 void BatchSheetAnim::render(Batcher& batcher, const DrawState& state) {
+    // Unplayed, it has no frame to show.
+    if (!_animation)
+        return;
     if (const QuadVector* frame = currentFrame()) {
         for (const BatchQuad& quad : frame->data)
             batcher.drawTexture(*quad.texture, state.child(quad.matrix, quad.alpha, quad.blendMode),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/runtime/Schema.h"
+#include "game/shared/contract/DataContract.h"
+
+#include <set>
 
 #include <string>
 #include <vector>
@@ -25,8 +28,13 @@ const std::vector<std::string>& taskClasses();
 engine::Schema presets();
 engine::Schema macros();
 engine::Schema modules();
-/// A level-object entry, and a level file.
+/// A level-object entry, and a level file or module.
 engine::Schema object();
-engine::Schema level();
+engine::Schema level(LevelKind kind);
+/// The keys of a level or a module, with `entries` for the items of its "objects".
+engine::Schema levelForm(LevelKind kind, engine::Schema entries);
+/// A campaign level must have an exit that the hero can reach; entries of `leftOut` do not count.
+std::vector<engine::SchemaBreach> exitBreaches(const engine::Json& level, const engine::Json& params,
+                                               const std::set<std::size_t>& leftOut);
 
 }  // namespace game::contract
