@@ -35,6 +35,7 @@ const test::WrongValue BOOSTERS[] = {
      "is not a grade from 1 to 7, one for each entry"},
     {PARAMS, "boosters/nitro/lifetime/3/value", "0", "must be above 0, not 0"},
     {PARAMS, "boosters/nitro/lifetime/3/value", "8", "must be above the lifetime of grade 2, 8.5"},
+    {PARAMS, "boosters/magnet/lifetime/1/value", "2", "must be above blinkProportion, 2, not 2"},
 };
 
 const test::WrongValue TASKS[] = {

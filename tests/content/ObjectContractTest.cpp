@@ -59,6 +59,8 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "freerun/section_hall/section", "false",
      "must be true, or left out of a module that is no section"},
     {PARAMS, "freerun/easy_posts/background", R"("backgroundnight")", "is not a known key"},
+    {PARAMS, "freerun/bonus_hops", R"({"objects": []})",
+     "the name must begin with start, easy, medium, hard or section"},
     // a module's entries, when it is unpacked: the game leaves the entry out
     {PARAMS, "freerun/easy_hops/objects/1/y", R"("high")", "must be a number"},
     {PARAMS, "freerun/easy_hops/objects/4/preset", R"("gold")", "\"gold\" is not a trap_fixed preset"},

@@ -3,6 +3,7 @@
 #include "game/shared/contract/PackageNames.h"
 #include "game/shared/contract/Sections.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -28,6 +29,21 @@ std::optional<std::size_t> entryOf(const SchemaBreach& breach) {
     return index;
 }
 
+/// The booster bar runs down for a lifetime less the end animation's `blinkProportion`, so every lifetime
+/// must be the longer.
+void outlastTheirEnd(const Json& params, SchemaCheck& check) {
+    const double blink = params["params"]["common"]["blinkProportion"].get<double>();
+    for (const auto& [type, booster] : params["boosters"].items()) {
+        if (!booster.contains("lifetime"))
+            continue;
+        for (const auto& [grade, lifetime] : booster["lifetime"].items())
+            if (lifetime["value"].get<double>() <= blink)
+                check.failAt(fmt::format("boosters/{}/lifetime/{}/value", type, grade),
+                             fmt::format("must be above blinkProportion, {}, not {}", blink,
+                                         lifetime["value"].dump()));
+    }
+}
+
 }  // namespace
 
 const Schema& DataContract::params() {
@@ -43,7 +59,7 @@ const Schema& DataContract::params() {
         {"boosters", boosters()},
         {"freerun", modules()},
     });
-    static const Schema schema = sections.rule(campaignTasks());
+    static const Schema schema = sections.rule(campaignTasks()).rule(outlastTheirEnd);
     return schema;
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 
 namespace game::contract {
@@ -293,8 +294,18 @@ Schema macros() {
 }
 
 Schema modules() {
-    // A module's entries are judged when it is unpacked, and one that breaks the contract is left out.
-    return Schema::mapOf(levelForm(LevelKind::MODULE, Schema::any())).declares("free-run module");
+    // A module's entries are judged when it is unpacked, and one that breaks the contract is left out. Its
+    // name puts it in a pool; one of no pool would never be played.
+    static constexpr std::string_view POOLS[] = {"start", "easy", "medium", "hard", "section"};
+    return Schema::mapOf(levelForm(LevelKind::MODULE, Schema::any()))
+        .nonEmpty()
+        .declares("free-run module")
+        .rule([](const Json& modules, SchemaCheck& check) {
+            for (const auto& [name, module] : modules.items())
+                if (std::ranges::none_of(POOLS,
+                                         [&](std::string_view pool) { return name.starts_with(pool); }))
+                    check.failAt(name, "the name must begin with start, easy, medium, hard or section");
+        });
 }
 
 }  // namespace game::contract
