@@ -19,14 +19,14 @@ struct HalfDone : RunFixture {
         if (!game)
             return;
         game->shutDown();
-        EXPECT_THAT(game->uncaughtErrors(), Contains(HasSubstr(cause)));
+        EXPECT_THAT(game->errors(), Contains(HasSubstr(cause)));
     }
 
     /// Bytes that do not decode, in place of a file that the parameters may name: the start-up check finds it
     /// there, and only its loader can tell.
     void damage(const char* file) {
         app.write(file, "not an animation");
-        cause = std::filesystem::path(file).stem().string();
+        cause = file;
     }
     /// An animation file that decodes, but whose bone has another name, as an export of a renamed layer.
     void renameBone(const char* file, const std::string& bone) {
@@ -37,7 +37,7 @@ struct HalfDone : RunFixture {
                                                         std::regex('"' + bone + '"'), R"("renamed")"));
         const Bytes archive = writeZip(entries);
         app.write(file, asText(archive));
-        cause = "bone " + bone;
+        cause = "Failed to find bone " + bone;
     }
 
     std::string cause;
@@ -47,8 +47,9 @@ TEST_F(HalfDone, ASurpriseBoxThatCannotBeBuiltCostsNoNutsAndLeavesTheShopOpen) {
     damage("swf/menu/surprise_box.swf");
     launch();
     profile().setGears(1000);
+    const Json before = profile().profile().toJson();
     game->run("click SHOP\nwait 3\ntap 850 200\nwait 3");
-    EXPECT_EQ(profile().gears(), 1000U);
+    EXPECT_EQ(profile().profile().toJson(), before) << "neither the price nor a prize";
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
     game->run("click BACK\nuntil screen=main 10");
 }
