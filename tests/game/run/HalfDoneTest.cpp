@@ -54,13 +54,16 @@ TEST_F(HalfDone, ASurpriseBoxThatCannotBeBuiltCostsNoNutsAndLeavesTheShopOpen) {
     game->run("click BACK\nuntil screen=main 10");
 }
 
-TEST_F(HalfDone, AFourthEnergyOfferThatCannotBeBuiltGoesBackToTheMap) {
+TEST_F(HalfDone, AFourthEnergyOfferWithoutItsMovieStillLetsThePlayerChooseAndTheRunStarts) {
     damage("swf/menu/addEnergyScreen.swf");
+    launch();
+    profile().setGears(1000);
     startLevel(FAR_EXIT, R"("buy4energy": true, )");
-    game->run("until screen=main 300");
-    EXPECT_EQ(playtest::currentState(), "menu");
+    game->click(Local::get("notbuy4energy"));
+    game->run("until state=game 30\nwait 2");
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
-    EXPECT_EQ(profile().lives(), 5U);
+    EXPECT_EQ(hero().energy(), 3);
+    EXPECT_EQ(profile().gears(), 1000U);
 }
 
 TEST_F(HalfDone, ARescueOfferThatCannotBeBuiltEndsTheRunAsALoss) {
