@@ -1,8 +1,10 @@
+#include "engine/codec/Zip.h"
 #include "game/core/localization/Local.h"
 #include "game/run/BoosterManager.h"
 #include "game/run/RunFixture.h"
 
 #include <filesystem>
+#include <regex>
 
 using namespace engine;
 using namespace game;
@@ -17,44 +19,55 @@ struct HalfDone : RunFixture {
         if (!game)
             return;
         game->shutDown();
-        EXPECT_THAT(game->uncaughtErrors(), Contains(HasSubstr(cause)));
+        EXPECT_THAT(game->errors(), Contains(HasSubstr(cause)));
     }
 
-    /// Puts a value of the wrong type at a key path of the parameters.
-    void spoil(const char* keyPath, const char* value) {
-        params[Json::json_pointer(keyPath)] = value;
-        cause = keyPath;
-        cause = '"' + cause.substr(cause.rfind('/') + 1) + '"';
+    /// Bytes that do not decode, in place of a file that the parameters may name: the start-up check finds it
+    /// there, and only its loader can tell.
+    void damage(const char* file) {
+        app.write(file, "not an animation");
+        cause = file;
     }
-    void removeFile(const char* file) {
-        std::filesystem::remove(app.path() / file);
-        cause = std::filesystem::path(file).stem().string();
+    /// An animation file that decodes, but whose bone has another name, as an export of a renamed layer.
+    void renameBone(const char* file, const std::string& bone) {
+        std::vector<ZipEntry> entries = readZip(asBytes(test::readFile(app.path() / file)));
+        for (ZipEntry& entry : entries)
+            if (entry.name == "description.json")
+                entry.data = toBytes(std::regex_replace(std::string(asText(entry.data)),
+                                                        std::regex('"' + bone + '"'), R"("renamed")"));
+        const Bytes archive = writeZip(entries);
+        app.write(file, asText(archive));
+        cause = "Failed to find bone " + bone;
     }
 
     std::string cause;
 };
 
 TEST_F(HalfDone, ASurpriseBoxThatCannotBeBuiltCostsNoNutsAndLeavesTheShopOpen) {
-    spoil("/params/common/chest/cogs_count/small_nuts", "a handful");
+    damage("swf/menu/surprise_box.swf");
     launch();
     profile().setGears(1000);
+    const Json before = profile().profile().toJson();
     game->run("click SHOP\nwait 3\ntap 850 200\nwait 3");
-    EXPECT_EQ(profile().gears(), 1000U);
+    EXPECT_EQ(profile().profile().toJson(), before) << "neither the price nor a prize";
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
     game->run("click BACK\nuntil screen=main 10");
 }
 
-TEST_F(HalfDone, AFourthEnergyOfferThatCannotBeBuiltGoesBackToTheMap) {
-    spoil("/params/common/fouthEnergyPrice", "free");
+TEST_F(HalfDone, AFourthEnergyOfferWithoutItsMovieStillLetsThePlayerChooseAndTheRunStarts) {
+    damage("swf/menu/addEnergyScreen.swf");
+    launch();
+    profile().setGears(1000);
     startLevel(FAR_EXIT, R"("buy4energy": true, )");
-    game->run("until screen=main 300");
-    EXPECT_EQ(playtest::currentState(), "menu");
+    game->click(Local::get("notbuy4energy"));
+    game->run("until state=game 30\nwait 2");
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
-    EXPECT_EQ(profile().lives(), 5U);
+    EXPECT_EQ(hero().energy(), 3);
+    EXPECT_EQ(profile().gears(), 1000U);
 }
 
 TEST_F(HalfDone, ARescueOfferThatCannotBeBuiltEndsTheRunAsALoss) {
-    removeFile("swf/hud/last_chance.swf");
+    damage("swf/hud/last_chance.swf");
     launch();
     profile().setGears(1000);
     startLevel(THREE_TRAPS, R"("buy4energy": true, )");
@@ -65,7 +78,7 @@ TEST_F(HalfDone, ARescueOfferThatCannotBeBuiltEndsTheRunAsALoss) {
 }
 
 TEST_F(HalfDone, ABoosterBoxWhoseBoosterCannotStartIsNotUsedUp) {
-    spoil("/boosters/magnet/lifetime/1/value", "long");
+    renameBone("swf/hud/booster_left.swf", "booster");
     startRun(R"({"type": "coin", "preset": "magnet_box", "x": 6, "y": 1.9}, )" + std::string(FAR_EXIT));
     ASSERT_TRUE(until([] { return hero().x() > 10 * 60; }));
     EXPECT_EQ(stat("collect", "boosters"), 0);
@@ -73,7 +86,7 @@ TEST_F(HalfDone, ABoosterBoxWhoseBoosterCannotStartIsNotUsedUp) {
 }
 
 TEST_F(HalfDone, AStartBoosterThatCannotBeBuiltStaysInStock) {
-    removeFile("swf/boosters/hero_booster_bkg.swf");
+    damage("swf/boosters/hero_booster_bkg.swf");
     launch();
     profile().freeRunBoosters() = {{"heatstart", 1}, {"multiscore", 1}};
     startFreeRun();
@@ -92,16 +105,16 @@ TEST(FatalError, NamesTheFileAndTheKeyAndReachesAnalyticsFirst) {
     app.write(Params::ALL_PARAMS_FILE, params.dump());
     playtest::Driver game({.appFolder = app.path()});
     try {
-        game.run(
-            "until state=menu 100\nwait 4\nclick START\nuntil screen=prelevel_menu 10\nwait 2\nclick START\n"
-            "until state=game 100\nwait 10");
+        game.run("until state=menu 100");
     } catch (const playtest::PlaytestError&) {
     }
     ASSERT_EQ(game.exitStatus(), EXIT_FAILURE);
     const std::string shown = game.platform().shownError;
-    EXPECT_THAT(shown, HasSubstr(R"(data/allParams.json: params/common/hero: "width" is not a number)"));
+    EXPECT_THAT(
+        shown,
+        HasSubstr(R"(data/allParams.json: params/common/hero/width: must be a number, not the text "wide")"));
     EXPECT_THAT(test::readFile(game.homeFolder() / "analytics.jsonl"),
-                AllOf(HasSubstr(R"("type":"error")"), HasSubstr(R"(\"width\" is not a number)")));
+                AllOf(HasSubstr(R"("type":"error")"), HasSubstr(R"(hero/width: must be a number)")));
     EXPECT_THAT(game.uncaughtErrors(), IsEmpty());
 }
 

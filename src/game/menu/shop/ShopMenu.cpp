@@ -87,18 +87,25 @@ void ShopMenu::itemSelected(int index) {
 
 void ShopMenu::grant(const ShopItem& item) {
     PlayerData& player = PlayerData::get();
-    // The price is taken last, once what it buys is there: a box that cannot be built costs nothing.
+    const auto price = static_cast<std::int64_t>(*item.price);
+    // The price is taken last, once what it buys is there: a box that cannot be shown costs nothing.
     if (item.type == ShopItem::SIR_CHEST) {
-        if (!SurpriseBox::show())
-            return;
-        whenPopUpCloses([this] { header().updateHeader(); });
-    } else if (item.type == ShopItem::SIR_BOOSTER) {
+        const auto pay = [price, link = std::weak_ptr(sharedAs<ShopMenu>())] {
+            PlayerData::get().addGears(-price);
+            if (const auto shop = link.lock())
+                shop->refreshBoosters();
+        };
+        if (SurpriseBox::show({}, pay))
+            whenPopUpCloses([this] { header().updateHeader(); });
+        return;
+    }
+    if (item.type == ShopItem::SIR_BOOSTER) {
         reportUpgrade(item);
         player.boosters()[item.id] = item.grade;
     }
     if (item.type == ShopItem::SIR_FREERUN)
         ++player.freeRunBoosters()[item.id];
-    player.addGears(-static_cast<std::int64_t>(*item.price));
+    player.addGears(-price);
 }
 
 }  // namespace game

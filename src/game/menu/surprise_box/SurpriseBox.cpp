@@ -18,8 +18,8 @@ namespace {
 constexpr int TEST_DRAWS = 1000;
 }
 
-bool SurpriseBox::show(Callback closed) {
-    return PopUpManager::get().open<SurpriseBox>(std::move(closed)) != nullptr;
+bool SurpriseBox::show(Callback closed, Callback granted) {
+    return PopUpManager::get().open<SurpriseBox>(std::move(closed), std::move(granted)) != nullptr;
 }
 
 void SurpriseBox::surpriseBoxTest() {
@@ -40,14 +40,23 @@ void SurpriseBox::initialize() {
     const Prize& prize = prizes.at(key);
 
     const auto panel = place<Container>({.width = 840, .height = 500});
-    SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] {
-        close();
-    })->setPrize(key, prize.name, prize.descr);
+    const auto movie =
+        SwfLoader::placeIn<SurpriseBoxLoader>(*panel, {.centerX = 0, .centerY = 0}, [this] { close(); });
+    movie->setPrize(key, prize.name, prize.descr);
     panel->place<Label>(
         {.style = GameTheme::LABLE_LARGE_FONT, .width = 400, .height = 100, .left = 40, .top = 30},
         Local::get("surprise box"));
-    // Last, so that a box that cannot be built grants nothing.
-    prize.grant();
+    // Granted only once the movie can show it: a box that cannot be shown gives nothing and costs nothing.
+    _grant = prize.grant;
+    _movie += movie->completed.connect([this] {
+        if (const Callback grant = std::exchange(_grant, {})) {
+            grant();
+            if (_granted)
+                _granted();
+        }
+    });
+    // The movie has named the file and the cause.
+    _movie += movie->failed.connect([this](const std::string&) { PopUpManager::get().removePopUp(*this); });
 }
 
 void SurpriseBox::close() {

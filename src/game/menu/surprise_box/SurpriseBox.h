@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Subscription.h"
 #include "engine/ui/Control.h"
 
 namespace game {
@@ -9,13 +10,15 @@ class SurpriseBox : public engine::ui::Control {
 public:
     using Callback = std::function<void()>;
 
-    /// The prize has been granted when this returns. `closed` runs after CONTINUE, not after the back key.
-    /// False when the box could not be built; then nothing is granted, and the error has been reported.
-    static bool show(Callback closed = {});
+    /// The prize is granted once the box's movie has loaded, and `granted` runs then. `closed` runs after
+    /// CONTINUE, not after the back key. False when the box could not be built; a box whose movie cannot be
+    /// loaded closes. Then nothing is granted, neither callback runs, and the error has been logged.
+    static bool show(Callback closed = {}, Callback granted = {});
     /// Tallies a thousand draws in a message box, and grants nothing.
     static void surpriseBoxTest();
 
-    explicit SurpriseBox(Callback closed) : _closed(std::move(closed)) {}
+    SurpriseBox(Callback closed, Callback granted)
+        : _closed(std::move(closed)), _granted(std::move(granted)) {}
 
 protected:
     void initialize() override;
@@ -24,6 +27,10 @@ private:
     void close();
 
     Callback _closed;
+    Callback _granted;
+    /// The prize's, until it is granted.
+    Callback _grant;
+    engine::Subscriptions _movie;
 };
 
 }  // namespace game
