@@ -7,6 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "game/core/Main.h"
+#include "game/core/sounds/SoundArchive.h"
 #include "game/run/GameState.h"
 #include "game/run/LoadingState.h"
 #include "game/shared/anim/BatchFactory.h"
@@ -25,6 +26,7 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
     std::vector<Bytes> pictures;
     std::vector<Bytes> compressed;
     std::vector<Bytes> sounds;
+    std::vector<Bytes> streamed;
     for (const std::string& path : paths) {
         Bytes file = Runtime::get().package().read(path);
         if (path.ends_with(".atf"))
@@ -37,14 +39,16 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
             for (ZipEntry& entry : readZip(file)) {
                 if (entry.name.ends_with(".atf"))
                     compressed.push_back(std::move(entry.data));
-                else if (entry.name.ends_with(".png") || entry.name.ends_with(".mp3"))
-                    (entry.name.ends_with(".png") ? pictures : sounds).push_back(std::move(entry.data));
+                else if (entry.name.ends_with(".png"))
+                    pictures.push_back(std::move(entry.data));
+                else if (entry.name.ends_with(".mp3"))
+                    (game::isStreamed(entry.name) ? streamed : sounds).push_back(std::move(entry.data));
             }
     }
     std::vector<TexturePtr> textures;
     std::vector<std::unique_ptr<Sound>> decoded;
     textures.reserve(pictures.size() + compressed.size());
-    decoded.reserve(sounds.size());
+    decoded.reserve(sounds.size() + streamed.size());
     const Stopwatch watch;
     for (const Bytes& picture : pictures)
         textures.push_back(Texture::fromBitmap(decodePicture(picture)));
@@ -52,6 +56,8 @@ double bareMilliseconds(const std::vector<std::string>& paths) {
         textures.push_back(Texture::fromCompressed(decodeAtf(picture)));
     for (const Bytes& sound : sounds)
         decoded.push_back(SoundManager::get().device()->decode(sound));
+    for (Bytes& sound : streamed)
+        decoded.push_back(SoundManager::get().device()->stream(std::move(sound)));
     return watch.milliseconds();
 }
 

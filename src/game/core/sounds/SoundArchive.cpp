@@ -34,9 +34,9 @@ Sounds decodeArchive(const Package& package, AudioDevice& device) {
     Sounds sounds;
     for (ZipEntry& entry : readZip(package.read(ARCHIVE))) {
         try {
-            const bool music = std::ranges::find(MUSIC, entry.name) != std::end(MUSIC);
+            const bool streamed = isStreamed(entry.name);
             sounds.push_back(
-                {entry.name, music ? device.stream(std::move(entry.data)) : device.decode(entry.data)});
+                {entry.name, streamed ? device.stream(std::move(entry.data)) : device.decode(entry.data)});
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(entry.name + ": " + error.what());
         }
@@ -58,6 +58,10 @@ struct Decoding {
 };
 
 }  // namespace
+
+bool isStreamed(std::string_view entry) {
+    return std::ranges::find(MUSIC, entry) != std::end(MUSIC);
+}
 
 void prefetchSoundArchive() {
     Decoding& decoding = Singletons::get<Decoding>();

@@ -3,8 +3,12 @@
 #include "engine/runtime/Subscription.h"
 
 #include <functional>
+#include <string_view>
 
 namespace game {
+
+/// Whether the entry of the archive is played from its compressed bytes rather than decoded whole.
+bool isStreamed(std::string_view entry);
 
 /// Starts the decoding, the longest job of start-up, ahead of `loadSoundArchive`. Nothing else happens until
 /// that is called.
