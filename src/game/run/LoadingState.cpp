@@ -3,6 +3,7 @@
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
 #include "game/ads/Kelvra.h"
+#include "game/core/HeroManager.h"
 #include "game/core/Main.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
@@ -31,7 +32,10 @@ LoadingState::LoadingState(std::string levelPath, bool freeRun)
 
 void LoadingState::initialize() {
     try {
-        _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { onAssetsLoaded(); });
+        const HeroManager& heroes = HeroManager::get();
+        _animLoader->load(
+            ViewFabric::getAllAnimSwf(heroes.getHeroData(heroes.currentHero()).herourl, _freeRun),
+            [this] { onAssetsLoaded(); });
         _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { onAssetsLoaded(); });
     } catch (const DataError& error) {
         logger.error("Failed to list the files of a run: {0}", error.what());
