@@ -6,6 +6,7 @@
 #include "engine/codec/Zip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
+#include "game/core/HeroManager.h"
 #include "game/core/Main.h"
 #include "game/core/sounds/SoundArchive.h"
 #include "game/run/GameState.h"
@@ -85,7 +86,8 @@ void measureLoading(const Setup& setup) {
         }
     });
 
-    std::vector<std::string> runFiles = ViewFabric::getAllAnimSwf();
+    std::vector<std::string> runFiles = ViewFabric::getAllAnimSwf(
+        HeroManager::get().getHeroData(HeroManager::get().currentHero()).herourl, false);
     runFiles.emplace_back("assets/atlas01.atf");
     report("start_ms", start);
     report("start_ratio",

@@ -95,7 +95,7 @@ private:
         Campaign::get().calcStarsForLevel(profile.lastCurrentLevel());
         if (const auto path = Campaign::get().getLevelPathById(profile.currentLevel()))
             Campaign::get().checkUnlock(*path);
-        ViewFabric::getAllAnimSwf();
+        ViewFabric::getAllAnimSwf("", true);
         FreeRunParams::get().getStartModule();
         for (int module = 0; module < 30; ++module)
             FreeRunParams::get().getNextModule();
@@ -138,7 +138,7 @@ public:
         _game.run("until state=game\nkeydown backspace");
         Hero::setOmnipotent(true);
         AnimCounts everything;
-        for (const std::string& file : ViewFabric::getAllAnimSwf())
+        for (const std::string& file : ViewFabric::getAllAnimSwf("", true))
             if (LoaderProvider::getInst().animLoader().isBatch(file))
                 everything[file] = 1;
         LoaderProvider::getInst().animLoader().initAssetCache(everything);

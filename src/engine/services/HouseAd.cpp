@@ -2,8 +2,11 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/keyframes/AnimationPackage.h"
 #include "engine/movie/MovieLoader.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -20,16 +23,31 @@ bool HouseAd::backOut() {
 }
 
 void HouseAd::load(const std::string& moviePath, std::function<void(bool)> done) {
-    _loading =
-        MovieLoader::load(moviePath, [this, moviePath, done = std::move(done)](Loaded<MovieClipPtr> movie) {
-            if (movie) {
-                _movie = std::move(*movie);
-                _movie->stopAll();
-            } else {
-                logger.warn("Failed to load {0}: {1}", moviePath, movie.error);
-            }
-            done(static_cast<bool>(movie));
+    _moviePath = moviePath;
+    _loading = Runtime::get().loader().run<Bytes>(
+        [&package = Runtime::get().package(), moviePath] {
+            Bytes file = package.read(moviePath);
+            AnimationPackage::unpack(file);  // a damaged file fails here rather than when it is shown
+            return file;
+        },
+        [this, done = std::move(done)](Loaded<Bytes> file) {
+            if (file)
+                _file = std::move(*file);
+            else
+                logger.warn("Failed to load {0}: {1}", _moviePath, file.error);
+            done(static_cast<bool>(file));
         });
+}
+
+bool HouseAd::prepare() {
+    try {
+        _movie = MovieLoader::fromBytes(_file);
+        _movie->stopAll();
+        return true;
+    } catch (const std::exception& failure) {
+        logger.warn("Failed to show {0}: {1}", _moviePath, failure.what());
+        return false;
+    }
 }
 
 void HouseAd::open() {
@@ -53,10 +71,15 @@ void HouseAd::open() {
 
 void HouseAd::close() {
     _whileOpen.clear();
-    if (_movie)
+    if (_movie) {
         _movie->stopAll();
+        // A tap on the movie may be what closes it.
+        std::exchange(_movie, nullptr)->dispose();
+    }
     removeChildren();
     dispose();
+    // The movie's timelines lie in many small blocks, whose pages go back to the system only when asked.
+    Runtime::get().defer(heap::trim);
 }
 
 void HouseAd::forwardTaps(std::string_view childName, const Signal<>& to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/codec/Bytes.h"
 #include "engine/display/Sprite.h"
 #include "engine/movie/MovieClip.h"
 
@@ -12,12 +13,16 @@ public:
     /// Hands the back key to the ad on screen. False when there is none.
     static bool backOut();
 
-    /// `done` is called in a later frame; a failure is logged.
+    /// Reads the movie's file; `done` is called in a later frame, and a failure is logged. The movie itself
+    /// is made only for an opening, since its pictures take megabytes and an ad is seldom on screen.
     void load(const std::string& moviePath, std::function<void(bool loaded)> done);
-    bool isLoaded() const { return _movie != nullptr; }
+    bool isLoaded() const { return !_file.empty(); }
 
-    /// Plays the loaded movie from its start.
+    /// Makes the movie from the loaded file. False, and logged, when it cannot be made.
+    bool prepare();
+    /// Plays the prepared movie from its start.
     void open();
+    /// Lets the movie go; the file stays for the next opening.
     void close();
     bool isOpen() const { return parent() != nullptr; }
 
@@ -29,7 +34,9 @@ public:
 private:
     void forwardTaps(std::string_view childName, const Signal<>& to);
 
-    MovieClipPtr _movie;
+    std::string _moviePath;
+    Bytes _file;
+    MovieClipPtr _movie;  // while prepared or open
     Subscription _loading;
     Subscriptions _whileOpen;
 };

@@ -39,7 +39,7 @@ bool HouseInterstitial::load() {
 }
 
 bool HouseInterstitial::show() {
-    if (!std::exchange(_ready, false)) {
+    if (!std::exchange(_ready, false) || !_card->prepare()) {
         status.emit("ADS_NOT_AVAILABLE");
         return false;
     }

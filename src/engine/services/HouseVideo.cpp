@@ -33,7 +33,7 @@ bool HouseVideo::canShow() const {
 }
 
 void HouseVideo::show(bool) {
-    if (!canShowCampaigns() || !canShow())
+    if (!canShowCampaigns() || !canShow() || !_clip->prepare())
         return;
     willOpen.emit();
     _clip->open();

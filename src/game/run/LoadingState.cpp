@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Uncaught.h"
 #include "game/ads/Kelvra.h"
+#include "game/core/HeroManager.h"
 #include "game/core/Main.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
@@ -32,7 +33,10 @@ LoadingState::LoadingState(std::string levelPath, bool freeRun)
 
 void LoadingState::initialize() {
     if (!guarded([this] {
-            _animLoader->load(ViewFabric::getAllAnimSwf(), [this] { onAssetsLoaded(); });
+            const HeroManager& heroes = HeroManager::get();
+            _animLoader->load(
+                ViewFabric::getAllAnimSwf(heroes.getHeroData(heroes.currentHero()).herourl, _freeRun),
+                [this] { onAssetsLoaded(); });
             _assetLoader->load("assets/atlas01.png", "assets/atlas01.xml", [this] { onAssetsLoaded(); });
         })) {
         logger.error("Failed to list the files of a run");

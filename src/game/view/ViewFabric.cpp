@@ -1,7 +1,6 @@
 #include "game/view/ViewFabric.h"
 
 #include "engine/runtime/Logger.h"
-#include "game/core/HeroManager.h"
 #include "game/core/Presets.h"
 #include "game/level_objects/Common.h"
 #include "game/run/BoosterManager.h"
@@ -69,13 +68,17 @@ void addPresetFiles(FileList& files, Record preset) {
     addFile(files, preset["double_view"]["texture"]);
 }
 
-void addParameterFiles(FileList& files) {
+/// The pieces of the HUD that only a free run shows.
+constexpr std::string_view FREE_RUN_HUD[] = {"freeRunPause", "headStartButton", "doubleScoreButton"};
+
+void addParameterFiles(FileList& files, bool freeRun) {
     const Record params = Params::get();
     for (const char* key : {"shieldView", "gunGatlingView", "multiScoreBkg", "multiScoreX2text"})
         addFile(files, params["hero"][key]);
     addCommonBulletFiles(files);
     for (const Record::Member& piece : params["hud"].members())
-        addFile(files, piece.value);
+        if (freeRun || std::ranges::find(FREE_RUN_HUD, piece.key) == std::end(FREE_RUN_HUD))
+            addFile(files, piece.value);
 }
 
 }  // namespace
@@ -176,15 +179,14 @@ std::vector<std::string> ViewFabric::getCommonBulletAnims() {
     return files;
 }
 
-std::vector<std::string> ViewFabric::getAllAnimSwf() {
+std::vector<std::string> ViewFabric::getAllAnimSwf(std::string_view heroFile, bool freeRun) {
     FileList files;
     for (const Record::Member& type : Presets::presets().getAllPresets().members()) {
         for (const Record::Member& preset : type.value.members())
             addPresetFiles(files, preset.value);
     }
-    addParameterFiles(files);
-    for (const HeroData& hero : HeroManager::get().getHeroList())
-        addFile(files, std::string_view(hero.herourl));
+    addParameterFiles(files, freeRun);
+    addFile(files, heroFile);
     for (const auto& file : BoosterManager::getBoostersFiles())
         files.emplace_back(file);
     return files;

@@ -42,8 +42,9 @@ public:
     /// The animated pictures and the explosions of the hero's and the turrets' bullets, which no preset
     /// names.
     static std::vector<std::string> getCommonBulletAnims();
-    /// Every animation file that a run loads.
-    static std::vector<std::string> getAllAnimSwf();
+    /// Every animation file that a run loads: those of all presets, that of the hero who runs, and the free
+    /// run's own pieces of the HUD only for a free run.
+    static std::vector<std::string> getAllAnimSwf(std::string_view heroFile, bool freeRun);
 };
 
 }  // namespace game

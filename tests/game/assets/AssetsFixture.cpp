@@ -16,7 +16,7 @@ constexpr const char* PARAMS = R"({
   "params": { "common": {
     "texture_scales": { "dense": 2 },
     "hero": { "shieldView": "swf/shield.swf" },
-    "hud": { "pause": "swf/pause.swf", "rocketAttention": "swf/attention.swf" },
+    "hud": { "pause": "swf/pause.swf", "freeRunPause": "swf/free.swf", "rocketAttention": "swf/attention.swf" },
     "herolist": { "a": { "default": true, "url": "", "herourl": "swf/a.swf" }, "b": { "url": "", "herourl": "swf/b.swf" } },
     "hero_bullet": { "texture": { "type": "anim", "texture": "swf/shot.swf" }, "explosion_view": { "texture": "swf/pop.swf" } },
     "turret_bullet": { "texture": "still", "explosion_view": { "texture": "swf/bang.swf" } }

@@ -1,3 +1,4 @@
+#include "game/core/HeroManager.h"
 #include "game/core/ParticleLoader.h"
 #include "game/core/Presets.h"
 #include "game/shared/LoaderProvider.h"
@@ -21,7 +22,9 @@ TEST(ShippedAssets, EveryAnimationAndEffectOfARunCanBeMade) {
     scope.runtime.loader().deliverAll();
     Presets::presets().loadPresets();
 
-    const std::vector<std::string> files = ViewFabric::getAllAnimSwf();
+    std::vector<std::string> files = ViewFabric::getAllAnimSwf("", true);
+    for (const HeroData& hero : HeroManager::get().getHeroList())
+        files.push_back(hero.herourl);
     const auto& run =
         LoaderProvider::create(std::make_shared<AtlasLoader>(), std::make_shared<CachedAnimLoader>());
     run.animLoader().load(files, {});

@@ -88,11 +88,24 @@ TEST_F(Views, TheLoadListCoversEveryBulletAndNoStillPicture) {
                 ElementsAre("swf/rocket.swf", "swf/boom.swf", "swf/attention.swf"));
     EXPECT_THAT(ViewFabric::getCommonBulletAnims(),
                 ElementsAre("swf/shot.swf", "swf/pop.swf", "swf/bang.swf"));
-    EXPECT_THAT(ViewFabric::getAllAnimSwf(),
-                UnorderedElementsAre("swf/nut.swf", "swf/two.swf", "swf/part.swf", "swf/rocket.swf",
-                                     "swf/boom.swf", "swf/attention.swf", "swf/shield.swf", "swf/shot.swf",
-                                     "swf/pop.swf", "swf/bang.swf", "swf/pause.swf", "swf/a.swf", "swf/b.swf",
-                                     "swf/boosters/booster_popup.swf"));
+    const std::vector<std::string> campaign{"swf/nut.swf",
+                                            "swf/two.swf",
+                                            "swf/part.swf",
+                                            "swf/rocket.swf",
+                                            "swf/boom.swf",
+                                            "swf/attention.swf",
+                                            "swf/shield.swf",
+                                            "swf/shot.swf",
+                                            "swf/pop.swf",
+                                            "swf/bang.swf",
+                                            "swf/pause.swf",
+                                            "swf/a.swf",
+                                            "swf/boosters/booster_popup.swf"};
+    EXPECT_THAT(ViewFabric::getAllAnimSwf("swf/a.swf", false), UnorderedElementsAreArray(campaign))
+        << "of the heroes only the current one, and nothing of the free run";
+    std::vector<std::string> freeRun = campaign;
+    freeRun.emplace_back("swf/free.swf");
+    EXPECT_THAT(ViewFabric::getAllAnimSwf("swf/a.swf", true), UnorderedElementsAreArray(freeRun));
 }
 
 }  // namespace
