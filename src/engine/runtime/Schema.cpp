@@ -345,7 +345,8 @@ void SchemaCheck::visitObject(const Schema::Form& form, const Json& value) {
     }
     if (form.open)
         return;
-    for (const auto& [key, member] : value.items()) {
+    for (const auto& member : value.items()) {
+        const std::string& key = member.key();
         if (std::ranges::none_of(form.keys, [&](const Schema::Key& known) { return known.name == key; }))
             failAt(key, unknownKey(key, form.keys));
     }

@@ -301,10 +301,12 @@ Schema modules() {
         .nonEmpty()
         .declares("free-run module")
         .rule([](const Json& modules, SchemaCheck& check) {
-            for (const auto& [name, module] : modules.items())
+            for (const auto& module : modules.items()) {
+                const std::string& name = module.key();
                 if (std::ranges::none_of(POOLS,
                                          [&](std::string_view pool) { return name.starts_with(pool); }))
                     check.failAt(name, "the name must begin with start, easy, medium, hard or section");
+            }
         });
 }
 
