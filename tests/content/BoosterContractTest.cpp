@@ -24,6 +24,7 @@ const test::WrongValue BOOSTERS[] = {
     {PARAMS, "boosters/heatstart/countable", R"("no")", R"(must be one of yes, not "no")"},
     {PARAMS, "boosters/gatling/maxBullets", "0", "must be at least 1, not 0"},
     {PARAMS, "boosters/gatling/fireRate", "0", "must be above 0, not 0"},
+    {PARAMS, "boosters/nitro/nitroSpeed", "20000", "must be at most 10800, not 20000"},
     {PARAMS, "boosters/nitro/nitroCamStep", "0.3", "must be above nitroStep, 0.4"},
     // The grades of a timed booster.
     {PARAMS, "boosters/shield/lifetime", "{}", "must not be empty"},

@@ -24,6 +24,9 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "params/common/chest/probability/heatstart", "-6", "must be at least 0, not -6"},
     {PARAMS, "params/common/lastChanceCampaignPrice", "-150", "must be at least 0, not -150"},
     {PARAMS, "params/common/camera/offset_x", "1.5", "must be at most 1, not 1.5"},
+    // Faster than a cell a physics step, the hero would pass the exit or fall through the floor.
+    {PARAMS, "params/common/hero/maxSpeed", "30000", "must be at most 10800, not 30000"},
+    {PARAMS, "params/common/gravity", "1e7", "must be at most 60750"},
     {PARAMS, "params/common/hero_bullet/texture", "5", "must be a text or an object, not 5"},
     {PARAMS, "params/common/hero_bullet/texture/type", R"("still")", R"(must be one of anim, not "still")"},
     // Required and unknown keys.
@@ -49,6 +52,8 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "params/common/hero/maxSpeed", "300", "must be at least the speed 360, not 300"},
     {PARAMS, "params/common/hero/blinkEndColor", "255", "must be below the blinkStartColor 255, not 255"},
     {PARAMS, "params/common/hero/jump2", R"({"height": 115, "time1": 0, "time2": 0})", "must take some time"},
+    {PARAMS, "params/common/hero/jump1", R"({"height": 135, "time1": 0.001, "time2": 0})",
+     "must rise at most 10800 pixels per second, not 135000"},
     {PARAMS, "params/common/hud/stat", R"("swf/hud/pause.swf")",
      "must be the file stat.swf, whose animation the run takes by that name"},
     {PARAMS, "params/common/herolist",

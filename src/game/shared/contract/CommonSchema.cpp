@@ -27,6 +27,8 @@ constexpr double LEAST_ENERGY = 3;
 /// The lives pop-up has five slots.
 constexpr int MOST_LIVES = 5;
 constexpr int GREY_LEVELS = 255;
+/// The longest fall, in pixels: the whole of the stage, which is never taller than it is wide.
+constexpr double LONGEST_FALL = 960;
 
 Schema positive() {
     return Schema::number().positive();
@@ -67,8 +69,15 @@ Schema jump() {
                               {"time2", Schema::number().notNegative()},
                           })
         .rule([](const Json& curve, SchemaCheck& check) {
-            if (curve["time1"].get<double>() + curve["time2"].get<double>() <= 0)
-                check.fail("must take some time: time1 + time2 must be above 0");
+            const double time1 = curve["time1"].get<double>();
+            const double time2 = curve["time2"].get<double>();
+            if (time1 + time2 <= 0)
+                return check.fail("must take some time: time1 + time2 must be above 0");
+            // The rise is forced at this speed, then slowed down to 0 over time2.
+            if (const double rise = curve["height"].get<double>() / (time1 + time2 / 2); !(rise <= FASTEST))
+                check.fail(fmt::format("must rise at most {} pixels per second, not {:.0f}: height / "
+                                       "(time1 + time2 / 2)",
+                                       FASTEST, rise));
         });
 }
 
@@ -81,8 +90,8 @@ Schema hero() {
                               {"imageHeight", positive()},
                               {"imageOffsetX", Schema::number()},
                               {"imageOffsetY", Schema::number()},
-                              {"speed", positive()},
-                              {"maxSpeed", positive()},
+                              {"speed", speed()},
+                              {"maxSpeed", speed()},
                               // The framework hero's own jump, which the jump curves replace.
                               {"jumpHeight", positive(), Schema::OPTIONAL},
                               {"jump1", jump()},
@@ -94,7 +103,7 @@ Schema hero() {
                               {"invincibleTime", positive()},
                               {"collisionDamage", Schema::number().notNegative()},
                               {"collisionThreshold", fraction()},
-                              {"collisionImpulse", Schema::number().notNegative()},
+                              {"collisionImpulse", Schema::number().notNegative().atMost(FASTEST)},
                               {"collisionReactionTime", positive()},
                               {"collisionPauseTime", positive()},
                               {"blinkStartColor", Schema::integer().atLeast(0).atMost(GREY_LEVELS)},
@@ -102,8 +111,8 @@ Schema hero() {
                               {"blinkSpeed", positive()},
                               {"distancePerScore", Schema::integer().atLeast(1)},
                               {"distancePerStar", positive()},
-                              {"heatStartSpeed", positive()},
-                              {"heatStartDownSpeed", positive()},
+                              {"heatStartSpeed", speed()},
+                              {"heatStartDownSpeed", speed()},
                               {"heatStartTime", positive()},
                               {"shieldView", animationNamed("hero_shield")},
                               {"gunGatlingView", animationNamed("hero_gatling")},
@@ -274,6 +283,10 @@ void checkTrophiesNamedApart(const Json& common, SchemaCheck& check) {
 
 }  // namespace
 
+Schema speed() {
+    return positive().atMost(FASTEST);
+}
+
 Schema common() {
     return Schema::object(
                {
@@ -286,7 +299,8 @@ Schema common() {
                    {"texture_scales", textureScales()},
                    {"hud", hud()},
                    {"camera", Schema::object({{"offset_x", fraction()}, {"offset_y", fraction()}})},
-                   {"gravity", positive()},
+                   // A fall of the whole stage stays within the fastest speed.
+                   {"gravity", positive().atMost(FASTEST * FASTEST / (2 * LONGEST_FALL))},
                    {"hero_bullet", bullet(true)},
                    {"turret_bullet", bullet(false)},
                    // A rescue for nothing is allowed: it changes no counter.

@@ -11,6 +11,13 @@
 /// The parts of the contract, one file each, joined by `DataContract`.
 namespace game::contract {
 
+/// Pixels per second at which one step of the physics world (1/180 s) carries a body one cell (60 pixels).
+/// A body that is faster passes over what lies in its way: the hero would run past the exit or fall
+/// through the floor, and the run would never end.
+inline constexpr double FASTEST = 60.0 * 180;
+/// A speed of the hero, in pixels per second: above 0 and at most `FASTEST`.
+engine::Schema speed();
+
 /// `params.common`: the hero, the shop's chest, trophies, the HUD's files, prices and periods.
 engine::Schema common();
 /// `params.campaign`, `params.backgrounds` and `params.freerun`.
