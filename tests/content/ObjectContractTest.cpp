@@ -42,6 +42,11 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "presets/coin/booster_box/boosters/1", R"("wings")", "\"wings\" is not a booster"},
     {PARAMS, "presets/box/bulb/ondestroy/preset", R"("gold")", "\"gold\" is not a coin preset"},
     {PARAMS, "presets/rabbit/default/ondestroy/type", R"("carrot")", "\"carrot\" is not an object type"},
+    // a drop has its type, its preset and its place, and nothing of what the level does for its own entries
+    {PARAMS, "presets/box/default/ondestroy/type", R"("platform")",
+     "\"platform\" cannot be dropped: its entries need \"width\""},
+    {PARAMS, "presets/rabbit/default/ondestroy/type", R"("towerstart")",
+     "\"towerstart\" cannot be dropped: only a level places it"},
     // what a preset's keys say of each other
     {PARAMS, "presets/mtrap/diagonal/minWidth", "300", "must be at most \"width\", 240"},
     {PARAMS, "presets/mtrap/default",

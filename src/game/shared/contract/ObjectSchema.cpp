@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace game::contract {
 
@@ -105,13 +106,33 @@ void referToPreset(const Json& record, SchemaCheck& check) {
                 named ? record["preset"].get<std::string>() : "default", named ? "preset" : "");
 }
 
+/// Types that a level places in its own way: the background takes a decoration and a lantern's lamp, and a
+/// start tower holds the hero where it stands.
+const std::set<std::string, std::less<>> PLACED_BY_THE_LEVEL = {"background_objects", "lantern",
+                                                                "towerstart"};
+
+/// A drop is made in the run of its type, its preset and its place alone.
+void dropOfItsOwn(const Json& record, SchemaCheck& check) {
+    referToPreset(record, check);
+    const std::string& type = record["type"].get_ref<const std::string&>();
+    if (PLACED_BY_THE_LEVEL.contains(type))
+        return check.failAt("type", fmt::format("\"{}\" cannot be dropped: only a level places it", type));
+    const ObjectType* made = findObjectType(type);
+    if (!made)
+        return;
+    for (const Schema::Key& key : made->entryKeys)
+        if (key.presence == REQUIRED && key.name != "x" && key.name != "y")
+            check.failAt("type",
+                         fmt::format("\"{}\" cannot be dropped: its entries need \"{}\"", type, key.name));
+}
+
 /// What a crate or a rabbit leaves behind: offsets in cells.
 Schema drop() {
     return Schema::object({{"type", Schema::text().refersTo("object type")},
                            {"preset", Schema::text(), OPTIONAL},
                            {"offsetx", cells(), OPTIONAL},
                            {"offsety", cells(), OPTIONAL}})
-        .rule(referToPreset);
+        .rule(dropOfItsOwn);
 }
 
 /// The missile of a rocket: a still picture or an animation, its explosion, its particle effects and the
