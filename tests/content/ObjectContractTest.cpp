@@ -35,8 +35,14 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "presets/platform/default/view/offset_y", nullptr, "is missing"},
     // names that must resolve
     {PARAMS, "presets/box/default/view/texture", R"("swf/optimized/none.swf")",
-     "\"swf/optimized/none.swf\" is not an animation file"},
+     "\"swf/optimized/none.swf\" is not a batch-sheet file"},
     {PARAMS, "presets/platform/block/view/middle", R"("girder")", "\"girder\" is not a run picture"},
+    // a player's batch sheets, an armature's skeletal package: an exit that could not be made would never end
+    // the level
+    {PARAMS, "presets/exit/default/view/texture", R"("swf/optimized/crate.swf")",
+     "\"swf/optimized/crate.swf\" is not an armature file"},
+    {PARAMS, "presets/coin/default/double_view/texture", R"("swf/objects/exit.swf")",
+     "\"swf/objects/exit.swf\" is not a batch-sheet file"},
     {PARAMS, "presets/rocket/fast/turret_bullet/particle_second", R"("smoke")",
      "\"smoke\" is not a particle effect"},
     {PARAMS, "presets/coin/booster_box/boosters/1", R"("wings")", "\"wings\" is not a booster"},
