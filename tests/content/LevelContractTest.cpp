@@ -41,6 +41,9 @@ const test::WrongValue WRONG_VALUES[] = {
     {LEVEL, "objects/69", R"({"type": "exit", "x": 266, "y": 40})",
      "lies outside the level: it reaches from 28 to 40 cells above the bottom of the stage"},
     {LEVEL, "objects/69", R"({"type": "exit", "x": 266, "y": 0.5})", "lies outside the level"},
+    // one that the hero could jump over, however high it stands
+    {LEVEL, "objects/69", R"({"type": "exit", "x": 266, "y": 4, "height": 60})",
+     "lies outside the level: it reaches from 3 to 4 cells above the bottom of the stage, and must bar"},
 };
 
 TEST(LevelContract, TheBakeAndTheLoadingOfALevelRefuseEachWrongValueInTheSameWords) {

@@ -35,13 +35,24 @@ const test::WrongValue WRONG_VALUES[] = {
     {PARAMS, "presets/platform/default/view/offset_y", nullptr, "is missing"},
     // names that must resolve
     {PARAMS, "presets/box/default/view/texture", R"("swf/optimized/none.swf")",
-     "\"swf/optimized/none.swf\" is not an animation file"},
+     "\"swf/optimized/none.swf\" is not a batch-sheet file"},
     {PARAMS, "presets/platform/block/view/middle", R"("girder")", "\"girder\" is not a run picture"},
+    // a player's batch sheets, an armature's skeletal package: an exit that could not be made would never end
+    // the level
+    {PARAMS, "presets/exit/default/view/texture", R"("swf/optimized/crate.swf")",
+     "\"swf/optimized/crate.swf\" is not an armature file"},
+    {PARAMS, "presets/coin/default/double_view/texture", R"("swf/objects/exit.swf")",
+     "\"swf/objects/exit.swf\" is not a batch-sheet file"},
     {PARAMS, "presets/rocket/fast/turret_bullet/particle_second", R"("smoke")",
      "\"smoke\" is not a particle effect"},
     {PARAMS, "presets/coin/booster_box/boosters/1", R"("wings")", "\"wings\" is not a booster"},
     {PARAMS, "presets/box/bulb/ondestroy/preset", R"("gold")", "\"gold\" is not a coin preset"},
     {PARAMS, "presets/rabbit/default/ondestroy/type", R"("carrot")", "\"carrot\" is not an object type"},
+    // a drop has its type, its preset and its place, and nothing of what the level does for its own entries
+    {PARAMS, "presets/box/default/ondestroy/type", R"("platform")",
+     "\"platform\" cannot be dropped: its entries need \"width\""},
+    {PARAMS, "presets/rabbit/default/ondestroy/type", R"("towerstart")",
+     "\"towerstart\" cannot be dropped: only a level places it"},
     // what a preset's keys say of each other
     {PARAMS, "presets/mtrap/diagonal/minWidth", "300", "must be at most \"width\", 240"},
     {PARAMS, "presets/mtrap/default",

@@ -51,7 +51,8 @@ void Box::damage(double, Point, std::string_view) {
     if (_destroyed)
         return;
     // A crate whose drop cannot be made stays whole, and counts nothing.
-    ObjectUtils::drop(*this, _preset);
+    if (!ObjectUtils::drop(*this, _preset))
+        return;
     _destroyed = true;
     setFilter({category::BAD_GUYS, category::NONE});
     ObjectUtils::count(_taskName);

@@ -46,13 +46,13 @@ void ObjectUtils::addScores(int points) {
     GameState::current().getLevel().addScores(points);
 }
 
-void ObjectUtils::drop(const GameObject& object, Record preset) {
+bool ObjectUtils::drop(const GameObject& object, Record preset) {
     const Record drop = preset["ondestroy"];
     if (!drop)
-        return;
+        return true;
     const Point cell = Common::recalPosToCell(
         {object.x(), object.y(), preset.number("width", 0), preset.number("height", 0)});
-    GameState::current().getLevel().addCustomObject(
+    return GameState::current().getLevel().addCustomObject(
         drop.text("type"), drop.text("preset", Common::DEFAULT_PRESET_NAME),
         toInt(cell.x + drop.number("offsetx", 0)), toInt(cell.y + drop.number("offsety", 0)));
 }

@@ -38,8 +38,9 @@ public:
     /// Adds to the run's count of what was collected, pressed or destroyed.
     static void count(std::string_view taskName, int amount = 1);
     static void addScores(int points);
-    /// Leaves the preset's "ondestroy" where the object is, if it has one.
-    static void drop(const engine::GameObject& object, engine::Record preset);
+    /// Leaves the preset's "ondestroy" where the object is, if it has one; false when it could not be made
+    /// (the factory has said why).
+    [[nodiscard]] static bool drop(const engine::GameObject& object, engine::Record preset);
 };
 
 }  // namespace game

@@ -35,7 +35,9 @@ void Rabbit::handleBeginContact(const Contact& contact) {
     auto* missile = dynamic_cast<Missile*>(&contact.other);
     if (!missile || !missile->isFromHero() || _down)
         return;
-    ObjectUtils::drop(*this, _preset);  // first, as a crate's
+    // First, as a crate's: a rabbit whose drop cannot be made flies on, and the missile passes.
+    if (!ObjectUtils::drop(*this, _preset))
+        return;
     _down = true;
     ObjectUtils::count("rabbit");
     _player->play("deactivate", true);

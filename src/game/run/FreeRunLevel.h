@@ -27,7 +27,8 @@ public:
     int addedEnergy() const override { return 0; }
     bool buyEnergyAllow() const override { return false; }
     void addScores(int points) override;
-    void addCustomObject(const std::string&, const std::string&, int, int) override {}
+    /// The free run drops nothing.
+    bool addCustomObject(const std::string&, const std::string&, int, int) override { return true; }
 
     int getTotalScores() const;
 

@@ -40,8 +40,9 @@ public:
     virtual bool buyEnergyAllow() const = 0;
 
     virtual void addScores(int points) = 0;
-    /// Creates an object during the run; `x` and `y` are cells.
-    virtual void addCustomObject(const std::string& type, const std::string& preset, int x, int y) = 0;
+    /// Creates an object during the run; `x` and `y` are cells. False when it is wanted and could not be
+    /// made.
+    virtual bool addCustomObject(const std::string& type, const std::string& preset, int x, int y) = 0;
 };
 
 }  // namespace game

@@ -52,9 +52,9 @@ void Level::load(const std::string& path, Callback onLoaded, Callback onError) {
     });
 }
 
-void Level::addCustomObject(const std::string& type, const std::string& preset, int x, int y) {
+bool Level::addCustomObject(const std::string& type, const std::string& preset, int x, int y) {
     const Json entry{{"preset", preset}, {"type", type}, {"x", x}, {"y", y}};
-    _objects.addObject(GameState::current(), Descriptor(entry, ZOrderController::Z_ORDER_RABBITS));
+    return _objects.addObject(GameState::current(), Descriptor(entry, ZOrderController::Z_ORDER_RABBITS));
 }
 
 bool Level::unpack(Loaded<JsonDocument>& file) {

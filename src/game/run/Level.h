@@ -29,7 +29,7 @@ public:
     int addedEnergy() const override { return _addedEnergy; }
     bool buyEnergyAllow() const override { return data().buy4energy; }
     void addScores(int) override {}
-    void addCustomObject(const std::string& type, const std::string& preset, int x, int y) override;
+    bool addCustomObject(const std::string& type, const std::string& preset, int x, int y) override;
 
 private:
     const LevelData& data() const { return _objects.data(); }

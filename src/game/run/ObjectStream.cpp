@@ -23,9 +23,9 @@ void ObjectStream::update(GameState& state, int cameraLeft, int maxNew) {
     assignLayers();
 }
 
-void ObjectStream::addObject(GameState& state, const Descriptor& descriptor) {
-    if (auto object = ObjectFactory::createObject(descriptor))
-        track(state, descriptor, std::move(object));
+bool ObjectStream::addObject(GameState& state, const Descriptor& descriptor) {
+    auto object = ObjectFactory::createObject(descriptor);
+    return object && track(state, descriptor, std::move(object));
 }
 
 void ObjectStream::clear(GameState& state) {

@@ -22,8 +22,9 @@ public:
 
     /// `cameraLeft` in the world. Ends with the objects on the layers from `RenderOrder::LEVEL_OBJECT` up.
     void update(GameState& state, int cameraLeft, int maxNew);
-    /// An object that is in no file, at its own place in the world.
-    void addObject(GameState& state, const Descriptor& descriptor);
+    /// An object that is in no file, at its own place in the world; false when the factory makes nothing, or
+    /// nothing that a level can hold.
+    bool addObject(GameState& state, const Descriptor& descriptor);
     /// Adds what the factory made of `descriptor` to the run and follows it; false, and logged, for an
     /// object that is no level object, which has no edges to follow.
     bool track(GameState& state, const Descriptor& descriptor, std::shared_ptr<engine::PhysicsObject> object);

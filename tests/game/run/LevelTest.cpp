@@ -89,6 +89,21 @@ TEST_F(Levels, AFileThatIsNoLevelLeadsBackToTheMapAndTheNextLoads) {
     startRun();
 }
 
+TEST_F(Levels, ADamagedAnimationNeitherCountsACrateWithoutItsDropNorKeepsTheExitFromEndingTheLevel) {
+    launch();
+    app.write("swf/optimized/battery.swf", "damaged");
+    app.write("swf/objects/exit.swf", "damaged");
+    startRun(R"({"type": "box", "preset": "bulb", "x": 12, "y": 2}, {"type": "exit", "x": 24, "y": 12})");
+    ASSERT_TRUE(until([] { return hero().x() > 7 * 60; }));
+    shoot();
+    ASSERT_TRUE(until([] { return hero().x() > 14 * 60; }));
+    EXPECT_EQ(stat("deactivate", "bulb"), 0) << "the crate stays whole";
+    EXPECT_EQ(hero().energy(), 2) << "and hurts";
+    game->run("until screen=win_menu 600");
+    EXPECT_THAT(game->errors(), Contains(HasSubstr("The exit has no animation \"activate\"")));
+    expectedErrors = 8;
+}
+
 TEST_F(Levels, ATutorialHidesTheHudUntilAPressAfterItsLock) {
     startRun(R"({"type": "tutorial", "preset": "jump", "x": 4, "y": 12})");
     ASSERT_TRUE(until([] { return !run().hud().pauseButton.isVisible(); }));

@@ -42,9 +42,11 @@ std::string outside(const Exit& exit, double start) {
     if (exit.x <= start)
         return fmt::format("lies outside the level: its \"x\" {} is not ahead of the start at {}", exit.x,
                            start);
-    if (exit.top <= FLOOR_CELLS || exit.bottom >= LEAST_STAGE_CELLS)
+    // Only an exit that bars the whole height is sure to be met: the hero jumps over a lower one, or runs
+    // under a higher one, and then runs on for ever.
+    if (exit.bottom > FLOOR_CELLS || exit.top < LEAST_STAGE_CELLS)
         return fmt::format("lies outside the level: it reaches from {} to {} cells above the bottom of the "
-                           "stage, where the hero runs between {} and {}",
+                           "stage, and must bar the whole height where the hero runs, from {} to {}",
                            exit.bottom, exit.top, FLOOR_CELLS, LEAST_STAGE_CELLS);
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace game::contract {
 
@@ -52,6 +53,13 @@ Schema speed() {
 Schema animation() {
     return Schema::text().refersTo("animation file");
 }
+/// What a batch-sheet player is made of.
+Schema sheets() {
+    return Schema::text().refersTo("batch-sheet file");
+}
+Schema skeleton() {
+    return Schema::text().refersTo("armature file");
+}
 Schema picture() {
     return Schema::text().refersTo("run picture");
 }
@@ -69,8 +77,9 @@ const Kinds TILED = {"tiled_texture"};
 /// Views that their object tests for and shows in its own way, or not at all.
 const Kinds ANY_KIND = {"texture", "backgroundobject", "tiled_texture", "anim", "scale_anim", "tiled_anim"};
 
-/// The keys of a view of one kind. `bases`: the view names the animation of a moving trap's two bases.
-Schema viewOfKind(const std::string& kind, bool bases) {
+/// The keys of a view of one kind. `bases`: the view names the animation of a moving trap's two bases;
+/// `file`: what its animations must be.
+Schema viewOfKind(const std::string& kind, bool bases, const Schema& file) {
     if (kind == "tiled_texture")
         return Schema::object({{"type", Schema::text()},
                                {"start", picture()},
@@ -81,16 +90,17 @@ Schema viewOfKind(const std::string& kind, bool bases) {
     if (std::ranges::find(STILL, kind) != STILL.end())
         return Schema::object({{"type", Schema::text()}, {"texture", picture()}});
     return Schema::object({{"type", Schema::text()},
-                           {"texture", animation()},
-                           {"texture1", animation(), bases ? REQUIRED : OPTIONAL},
-                           {"texture2", animation(), OPTIONAL}});
+                           {"texture", file},
+                           {"texture1", file, bases ? REQUIRED : OPTIONAL},
+                           {"texture2", file, OPTIONAL}});
 }
 
 /// A view description of one of `kinds`.
 Schema view(const Kinds& kinds, bool bases = false) {
+    const Schema file = kinds == ARMATURE ? skeleton() : kinds == ANY_KIND ? animation() : sheets();
     std::map<std::string, Schema> forms;
     for (const std::string& kind : kinds)
-        forms.emplace(kind, viewOfKind(kind, bases));
+        forms.emplace(kind, viewOfKind(kind, bases, file));
     return Schema::object({{"type", Schema::text().oneOf(kinds)}})
         .open()
         .rule([forms = std::move(forms)](const Json& view, SchemaCheck& check) {
@@ -105,23 +115,42 @@ void referToPreset(const Json& record, SchemaCheck& check) {
                 named ? record["preset"].get<std::string>() : "default", named ? "preset" : "");
 }
 
+/// Types that a level places in its own way: the background takes a decoration and a lantern's lamp, and a
+/// start tower holds the hero where it stands.
+const std::set<std::string, std::less<>> PLACED_BY_THE_LEVEL = {"background_objects", "lantern",
+                                                                "towerstart"};
+
+/// A drop is made in the run of its type, its preset and its place alone.
+void dropOfItsOwn(const Json& record, SchemaCheck& check) {
+    referToPreset(record, check);
+    const std::string& type = record["type"].get_ref<const std::string&>();
+    if (PLACED_BY_THE_LEVEL.contains(type))
+        return check.failAt("type", fmt::format("\"{}\" cannot be dropped: only a level places it", type));
+    const ObjectType* made = findObjectType(type);
+    if (!made)
+        return;
+    for (const Schema::Key& key : made->entryKeys)
+        if (key.presence == REQUIRED && key.name != "x" && key.name != "y")
+            check.failAt("type",
+                         fmt::format("\"{}\" cannot be dropped: its entries need \"{}\"", type, key.name));
+}
+
 /// What a crate or a rabbit leaves behind: offsets in cells.
 Schema drop() {
     return Schema::object({{"type", Schema::text().refersTo("object type")},
                            {"preset", Schema::text(), OPTIONAL},
                            {"offsetx", cells(), OPTIONAL},
                            {"offsety", cells(), OPTIONAL}})
-        .rule(referToPreset);
+        .rule(dropOfItsOwn);
 }
 
 /// The missile of a rocket: a still picture or an animation, its explosion, its particle effects and the
 /// points for shooting it down.
 Schema bullet() {
-    const Schema animated =
-        Schema::object({{"type", Schema::text().oneOf({"anim"})}, {"texture", animation()}});
+    const Schema animated = Schema::object({{"type", Schema::text().oneOf({"anim"})}, {"texture", sheets()}});
     return Schema::object({
         {"texture", Schema::either({picture(), animated})},
-        {"explosion_view", Schema::object({{"texture", animation()}}), OPTIONAL},
+        {"explosion_view", Schema::object({{"texture", sheets()}}), OPTIONAL},
         {"particle", Schema::text().refersTo("particle effect"), OPTIONAL},
         // fractions of the missile's width and height
         {"particle_pos_x", Schema::number(), OPTIONAL},

@@ -2,6 +2,9 @@
 
 #include "engine/display/TextureAtlas.h"
 #include "engine/runtime/Package.h"
+#include "game/shared/anim/BatchContainer.h"
+
+#include <fstream>
 
 namespace game {
 
@@ -19,6 +22,10 @@ constexpr const char* PARTICLE_FOLDER = "particle";
 constexpr const char* ANIMATION_FOLDER = "swf";
 constexpr std::string_view ANIMATION_EXTENSION = ".swf";
 constexpr std::string_view LEVEL_FOLDER = "levels/";
+/// Where the animation loader looks for batch sheets.
+constexpr std::string_view OPTIMIZED_FOLDER = "swf/optimized/";
+/// The head of a skeletal package, which is a zip file.
+constexpr std::string_view ZIP_SIGN = "PK\x03\x04";
 
 }  // namespace
 
@@ -29,6 +36,15 @@ bool PackageNames::has(const std::string& kind, const std::string& name) {
     }
     if (kind == "animation file")
         return !name.empty() && _package.exists(name);
+    if (kind == "armature file") {
+        const FileKind file = kindOf(name);
+        return file == FileKind::ARMATURE || file == FileKind::UNREADABLE;
+    }
+    if (kind == "batch-sheet file") {
+        const FileKind file = kindOf(name);
+        return name.starts_with(OPTIMIZED_FOLDER) &&
+               (file == FileKind::BATCH_SHEETS || file == FileKind::UNREADABLE);
+    }
     if (kind == "level file")
         return name.starts_with(LEVEL_FOLDER) && name.ends_with(".json") && _package.exists(name);
     if (kind == "particle effect") {
@@ -57,6 +73,20 @@ void PackageNames::addAnimations(const std::string& folder) {
         else if (entry.name.ends_with(ANIMATION_EXTENSION))
             _animations->insert(entry.name.substr(0, entry.name.size() - ANIMATION_EXTENSION.size()));
     }
+}
+
+PackageNames::FileKind PackageNames::kindOf(const std::string& file) {
+    auto [kind, isNew] = _files.try_emplace(file, FileKind::MISSING);
+    if (!isNew || file.empty() || !_package.exists(file))
+        return kind->second;
+    std::string head(ZIP_SIGN.size(), '\0');
+    std::ifstream stream(_package.resolve(file), std::ios::binary);
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+    kind->second = BatchContainer::hasSign(asBytes(head)) ? FileKind::BATCH_SHEETS
+                   : head == ZIP_SIGN                     ? FileKind::ARMATURE
+                                                          : FileKind::UNREADABLE;
+    return kind->second;
 }
 
 NameLookup PackageNames::lookup() {

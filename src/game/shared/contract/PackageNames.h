@@ -18,6 +18,9 @@ namespace game {
 /// - "run picture", "menu picture", "task picture": a piece of the atlas "assets/atlas01", "assets/menu"
 ///   or "assets/task";
 /// - "animation file": a path of the package, as "swf/boosters/hero_shield.swf";
+/// - "batch-sheet file", "armature file": an animation file that holds batch sheets, in the folder
+///   "swf/optimized", or a skeletal package; one whose head is neither has every name, for its loader says
+///   why;
 /// - "particle effect": a description in the folder "particle", by its base name;
 /// - "animation": an animation file anywhere in the folder "swf", by its base name, as the animation
 ///   loader names what it has loaded;
@@ -32,12 +35,16 @@ public:
     engine::NameLookup lookup();
 
 private:
+    enum class FileKind { MISSING, BATCH_SHEETS, ARMATURE, UNREADABLE };
+
     void addAnimations(const std::string& folder);
+    FileKind kindOf(const std::string& file);
     /// None when the atlas cannot be read.
     const std::optional<std::set<std::string>>& piecesOf(const std::string& atlas);
 
     const engine::Package& _package;
     std::map<std::string, std::optional<std::set<std::string>>> _atlases;
+    std::map<std::string, FileKind> _files;
     std::unique_ptr<std::set<std::string>> _particles;
     std::unique_ptr<std::set<std::string>> _animations;
 };
