@@ -54,7 +54,9 @@ StreamedSound::Voice& StreamedSound::freeVoice() {
     auto chosen = std::ranges::find_if(_voices, [](const auto& voice) { return voice->channel < 0; });
     if (chosen == _voices.end()) {
         chosen = _voices.begin();
-        Mix_HaltChannel((*chosen)->channel);
+        // Read once: the mixer may end the voice meanwhile, and halting channel -1 would halt them all.
+        if (const int channel = (*chosen)->channel; channel >= 0)
+            Mix_HaltChannel(channel);
     }
     std::rotate(chosen, chosen + 1, _voices.end());
     return *_voices.back();

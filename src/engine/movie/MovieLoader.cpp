@@ -2,6 +2,7 @@
 
 #include "engine/codec/Bitmap.h"
 #include "engine/codec/CompressedPicture.h"
+#include "engine/codec/DecodeError.h"
 #include "engine/keyframes/AnimationPackage.h"
 #include "engine/keyframes/Field.h"
 #include "engine/keyframes/PartTextures.h"
@@ -22,12 +23,22 @@ struct DecodedMovie {
     std::vector<std::pair<AtlasDescription, Picture>> pages;
 };
 
+Picture decodePage(AnimationPackage::Page& page, std::size_t index) {
+    try {
+        return page.isCompressed ? Picture(decodeAtf(std::move(page.picture)))
+                                 : Picture(decodePicture(std::exchange(page.picture, {})));
+    } catch (const DecodeError& error) {
+        throw DecodeError(AnimationPackage::pageEntry(index, page.isCompressed ? ".atf" : ".png") + ": " +
+                          error.what());
+    }
+}
+
 DecodedMovie decode(ByteView file) {
     AnimationPackage package = AnimationPackage::unpack(file);
     DecodedMovie movie{MovieData(Field(package.description))};
-    for (AnimationPackage::Page& page : package.pages) {
-        Picture picture = page.isCompressed ? Picture(decodeAtf(std::move(page.picture)))
-                                            : Picture(decodePicture(std::exchange(page.picture, {})));
+    for (std::size_t index = 0; index < package.pages.size(); ++index) {
+        AnimationPackage::Page& page = package.pages[index];
+        Picture picture = decodePage(page, index);
         movie.pages.emplace_back(std::move(page.atlas), std::move(picture));
     }
     return movie;
@@ -75,6 +86,10 @@ Subscription MovieLoader::load(const std::string& path, std::function<void(Loade
 
 MovieClipPtr MovieLoader::fromBytes(ByteView file) {
     return instantiate(decode(file));
+}
+
+void MovieLoader::check(ByteView file) {
+    decode(file);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
 
     /// The same at once, from the file's bytes. Throws `DecodeError` or `DataError`.
     static MovieClipPtr fromBytes(ByteView file);
+    /// Throws as `fromBytes` would, but for what only the GPU can find; needs no GPU, so workers may call it.
+    static void check(ByteView file);
 };
 
 }  // namespace engine

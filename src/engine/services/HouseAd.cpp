@@ -2,7 +2,6 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "engine/keyframes/AnimationPackage.h"
 #include "engine/movie/MovieLoader.h"
 #include "engine/runtime/Heap.h"
 #include "engine/runtime/Logger.h"
@@ -27,7 +26,7 @@ void HouseAd::load(const std::string& moviePath, std::function<void(bool)> done)
     _loading = Runtime::get().loader().run<Bytes>(
         [&package = Runtime::get().package(), moviePath] {
             Bytes file = package.read(moviePath);
-            AnimationPackage::unpack(file);  // a damaged file fails here rather than when it is shown
+            MovieLoader::check(file);  // a damaged file fails here rather than when it is shown
             return file;
         },
         [this, done = std::move(done)](Loaded<Bytes> file) {

@@ -10,6 +10,8 @@ RigPackage RigPackage::unpack(ByteView file) {
     AnimationPackage package = AnimationPackage::unpack(file);
     auto rig = std::make_shared<const RigData>(Field(package.description));
     AnimationPackage::Page& page = package.pages.front();
+    if (page.isCompressed)
+        throw DataError("the atlas page is in blocks for the GPU, where a rig takes a PNG");
     for (const Part& part : rig->parts()) {
         if (std::ranges::count(page.atlas.pieces, part.name, &AtlasDescription::Piece::name) == 0)
             throw DataError("the atlas lacks the part \"" + part.name + "\"");

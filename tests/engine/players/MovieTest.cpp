@@ -1,4 +1,8 @@
 #include "Packages.h"
+#include "engine/codec/Bitmap.h"
+#include "engine/codec/CompressedPicture.h"
+#include "engine/codec/DecodeError.h"
+#include "engine/codec/Zip.h"
 #include "engine/display/TextField.h"
 #include "engine/movie/MovieLoader.h"
 #include "engine/runtime/Json.h"
@@ -100,6 +104,37 @@ TEST_F(MoviePlayer, BadFilesEndInAnError) {
         const Subscription load =
             MovieLoader::load(file, [&](Loaded<MovieClipPtr> movie) { error = movie.error; });
         scope.step();
+        EXPECT_THAT(error, HasSubstr(cause));
+    }
+}
+
+TEST_F(MoviePlayer, APageOfBlocksIsReadInPlaceOfItsPngAndADamagedOneIsNamed) {
+    const CompressedPicture blocks{32, 16, CompressedPicture::Format::Dxt5, Bytes(16 * 8 * 4)};
+    const Bytes atf = encodeAtf(blocks);
+    const Bytes cut(atf.begin(), atf.begin() + static_cast<std::ptrdiff_t>(atf.size() / 2));
+    const auto packageWith = [](std::vector<ZipEntry> pictures) {
+        std::vector<ZipEntry> entries{
+            {"description.json", toBytes(R"({"name": "toy", "parts": {"a": [0, 0]}, "root": {"children": [
+                                                {"name": "a", "part": "a"}]}})")},
+            {"atlas0.xml", toBytes(R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="30" height="10"/>
+                                      </TextureAtlas>)")}};
+        entries.insert(entries.end(), pictures.begin(), pictures.end());
+        return writeZip(entries);
+    };
+    const std::pair<Bytes, const char*> cases[] = {
+        {packageWith({{"atlas0.atf", atf}}), ""},
+        {packageWith({{"atlas0.png", toBytes("not a picture")}, {"atlas0.atf", atf}}), ""},
+        {packageWith({{"atlas0.png", encodePng({30, 10, Bytes(30 * 10 * 4, 255)})}, {"atlas0.atf", cut}}),
+         "atlas0.atf: "},
+    };
+    for (const auto& [package, cause] : cases) {
+        std::string error;
+        try {
+            EXPECT_TRUE(MovieLoader::fromBytes(package)->child<DisplayObject>("a"));
+        } catch (const DecodeError& failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(error.empty(), *cause == '\0') << error;
         EXPECT_THAT(error, HasSubstr(cause));
     }
 }

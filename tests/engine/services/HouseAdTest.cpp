@@ -1,6 +1,8 @@
+#include "engine/codec/Zip.h"
 #include "engine/services/HouseInterstitial.h"
 #include "engine/services/HouseVideo.h"
 #include "support/EngineScope.h"
+#include "support/Folders.h"
 
 #include <gmock/gmock.h>
 
@@ -59,8 +61,13 @@ TEST_F(HouseAds, AnAdTakesGpuMemoryOnlyWhileOpenAndOpensAgainAfterClosing) {
 TEST(HouseAd, ADamagedOrMissingFileIsNotOffered) {
     const test::TempDir app;
     app.write("swf/ads/damaged.swf", "not a movie");
+    // A whole archive, whose first page of blocks is cut short.
+    std::vector<ZipEntry> card = readZip(asBytes(test::readFile(test::packageDir() / CARD)));
+    Bytes& blocks = std::ranges::find(card, "atlas0.atf", &ZipEntry::name)->data;
+    blocks.resize(blocks.size() / 2);
+    app.write("swf/ads/cut.swf", asText(writeZip(card)));
     test::EngineScope damaged(app.path());
-    for (const char* path : {"swf/ads/damaged.swf", "swf/ads/missing.swf"}) {
+    for (const char* path : {"swf/ads/damaged.swf", "swf/ads/cut.swf", "swf/ads/missing.swf"}) {
         HouseInterstitial card(path, "https://example.invalid/");
         std::vector<std::string> statuses;
         const Subscription listening =
