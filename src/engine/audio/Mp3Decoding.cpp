@@ -46,7 +46,8 @@ void initialiseOnce() {
         throw std::runtime_error(mpg123_plain_strerror(result));
 }
 
-/// The file's own channels at its own rate, as the mixer asks for them, so that the conversion is the same.
+/// The file's own channels, as the mixer asks for them, so that the conversion is the same. Every rate, so
+/// that a file at another rate is named as such rather than as unreadable.
 void offerEveryFormat(mpg123_handle* decoder) {
     const long* rates = nullptr;
     std::size_t count = 0;
@@ -56,23 +57,22 @@ void offerEveryFormat(mpg123_handle* decoder) {
         mpg123_format(decoder, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
 }
 
-/// Through the converter that the mixer uses for a file that differs from its output.
-std::vector<std::int16_t> convert(const std::vector<std::int16_t>& samples, int channels, int rate,
-                                  int sampleRate) {
+/// Through the converter that the mixer uses for a file of one channel, to its samples exactly.
+std::vector<std::int16_t> toStereo(const std::vector<std::int16_t>& samples, int rate) {
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, CHANNELS,
-                           sampleRate),
-        SDL_FreeAudioStream);
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, AUDIO_S16SYS, CHANNELS, rate), SDL_FreeAudioStream);
     if (!stream ||
-        SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size() * 2)) != 0 ||
+        SDL_AudioStreamPut(stream.get(), samples.data(),
+                           static_cast<int>(samples.size() * sizeof(std::int16_t))) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0)
         throw std::runtime_error(std::string("cannot be converted: ") + SDL_GetError());
-    std::vector<std::int16_t> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / 2);
-    const int got =
-        SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size() * 2));
+    std::vector<std::int16_t> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
+                                        sizeof(std::int16_t));
+    const int got = SDL_AudioStreamGet(stream.get(), converted.data(),
+                                       static_cast<int>(converted.size() * sizeof(std::int16_t)));
     if (got < 0)
         throw std::runtime_error(std::string("cannot be converted: ") + SDL_GetError());
-    converted.resize(static_cast<std::size_t>(got) / 2 / CHANNELS * CHANNELS);
+    converted.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t) / CHANNELS * CHANNELS);
     return converted;
 }
 
@@ -102,6 +102,11 @@ std::vector<std::int16_t> decodeMp3(std::span<const std::uint8_t> mp3, int sampl
     int encoding = 0;
     if (mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK)
         fail("not an MP3 file");
+    // Resampling each sound on its own would put a seam into the loops, and would not give the mixer's
+    // samples.
+    if (rate != sampleRate)
+        throw std::runtime_error("sampled at " + std::to_string(rate) + " Hz, not " +
+                                 std::to_string(sampleRate));
     // Reads every frame's header, so that the length is exact even without a tag.
     if (mpg123_scan(decoder) != MPG123_OK)
         fail("cannot be scanned");
@@ -128,8 +133,8 @@ std::vector<std::int16_t> decodeMp3(std::span<const std::uint8_t> mp3, int sampl
     samples.resize(filled / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels));
     if (samples.empty())
         throw std::runtime_error("holds no sound");
-    if (channels != CHANNELS || rate != sampleRate)
-        return convert(samples, channels, static_cast<int>(rate), sampleRate);
+    if (channels != CHANNELS)
+        return toStereo(samples, sampleRate);
     samples.shrink_to_fit();
     return samples;
 }

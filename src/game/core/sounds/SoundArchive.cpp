@@ -51,8 +51,13 @@ public:
                 _readError = error.what();
             }
         });
-        for (std::size_t index = _next++; index < _entries.size() && !_failed; index = _next++)
+        // Every entry taken is decoded, so those before a damaged one are all known.
+        while (!_failed) {
+            const std::size_t index = _next++;
+            if (index >= _entries.size())
+                break;
             decodeEntry(index);
+        }
     }
 
     /// On the game thread, once every job is done: the sounds in the archive's order, or the first error.
@@ -75,7 +80,6 @@ private:
                 isStreamed(entry.name) ? _device->stream(std::move(entry.data)) : _device->decode(entry.data);
         } catch (const std::exception& error) {
             result.error = error.what();
-            // The entries before it are all taken, so the first damaged one is still the one named.
             _failed = true;
         }
         // Only the decoded samples stay.
