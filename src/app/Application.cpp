@@ -49,12 +49,15 @@ void onDeactivate() {
 
 }  // namespace
 
-Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
+Application::Application(Platform& platform, const OpenGraphics& openGraphics,
                          std::unique_ptr<AudioDevice> audio, const Runtime::Options& options) {
     heap::returnLargeBlocksWhenFreed();
     Runtime& runtime = Singletons::create<Runtime>(platform, options);
     Singletons::create<SoundManager>(std::move(audio));
-    Stage& stage = Stage::create(std::move(graphics));
+    // The longest load of start-up; the other loads' completions wait for it, but it is over before they
+    // are needed.
+    prefetchSoundArchive();
+    Stage& stage = Stage::create(openGraphics());
     stage.setStageSize(stageSizeFor(stage.screenSize()));
     installStandIns();
     Main::create();
@@ -63,6 +66,11 @@ Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
     _deviceEvents += runtime.activated.connect(onActivate);
     _deviceEvents += runtime.deactivated.connect(onDeactivate);
 }
+
+Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
+                         std::unique_ptr<AudioDevice> audio, const Runtime::Options& options)
+    : Application(
+          platform, [&graphics] { return std::move(graphics); }, std::move(audio), options) {}
 
 Application::~Application() {
     Runtime& runtime = Runtime::get();
@@ -79,7 +87,6 @@ void Application::start(const std::vector<std::string>& arguments) {
     _startup = std::make_unique<Startup>();
     _startup->loadData();
     _startup->loadTheme();
-    prefetchSoundArchive();  // last, since completions wait for all requested before them
 }
 
 Size Application::stageSizeFor(Size screen) {

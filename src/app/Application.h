@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Singletons.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,12 @@ public:
     /// Enough to decode sounds and pictures side by side.
     static constexpr int LOADER_THREADS = 3;
 
-    /// The platform must outlive the application.
+    using OpenGraphics = std::function<std::unique_ptr<engine::Graphics>()>;
+
+    /// The platform must outlive the application. The sounds start to decode before `openGraphics` is
+    /// called, since opening a window can take as long as they do.
+    Application(engine::Platform& platform, const OpenGraphics& openGraphics,
+                std::unique_ptr<engine::AudioDevice> audio, const engine::Runtime::Options& options);
     Application(engine::Platform& platform, std::unique_ptr<engine::Graphics> graphics,
                 std::unique_ptr<engine::AudioDevice> audio, const engine::Runtime::Options& options);
     /// Ends the current state while all that it uses is still there.

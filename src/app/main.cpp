@@ -34,8 +34,8 @@ int play(SdlPlatform& platform, const std::vector<std::string>& arguments) {
                                    .homeFolder = SdlPlatform::userFolder("brakko"),
                                    .seed = std::random_device()(),
                                    .workers = app::Application::LOADER_THREADS};
-    app::Application application(platform, openWindow(Package(options.appFolder)), openAudioDevice(),
-                                 options);
+    app::Application application(
+        platform, [&options] { return openWindow(Package(options.appFolder)); }, openAudioDevice(), options);
     Singletons::adopt<Reachability, CurlReachability>();
     Singletons::adopt<Opener, SystemOpener>();
     if (game::Main::developer())

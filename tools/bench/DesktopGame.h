@@ -16,12 +16,13 @@ namespace bench {
 class DesktopGame {
 public:
     explicit DesktopGame(const Setup& setup)
-        : _application(platform,
-                       std::make_unique<engine::GlGraphics>(engine::WindowOptions{.offscreen = true}),
-                       openSilentDevice(),
-                       {.appFolder = setup.appFolder,
-                        .homeFolder = _home.path(),
-                        .workers = app::Application::LOADER_THREADS}) {
+        : _application(
+              platform,
+              [] { return std::make_unique<engine::GlGraphics>(engine::WindowOptions{.offscreen = true}); },
+              openSilentDevice(),
+              {.appFolder = setup.appFolder,
+               .homeFolder = _home.path(),
+               .workers = app::Application::LOADER_THREADS}) {
         _application.start({});
     }
 

@@ -26,7 +26,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    /// May be called from any thread. Throws `std::runtime_error` with the cause when the bytes are no MP3.
+    /// May be called from any thread, from several at once. Throws `std::runtime_error` with the cause when
+    /// the bytes are no MP3.
     virtual std::unique_ptr<Sound> decode(std::span<const std::uint8_t> mp3) = 0;
     /// Keeps the bytes and decodes them as the sound plays, into a buffer of the mixer's size: for music,
     /// which takes ten times the memory decoded. Loops join as exactly as those of a decoded sound. May be

@@ -1,29 +1,29 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/MixerOutput.h"
+#include "engine/audio/Mp3Decoding.h"
 #include "engine/audio/StreamedSound.h"
 #include "engine/runtime/Logger.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr Logger logger{"AudioDevice"};
 
-/// The stream is closed here, since the mixer forgets to on some kinds of bad input.
-Mix_Chunk* load(std::span<const std::uint8_t> file) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    return stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr;
-}
-
+/// Decoded whole into a buffer that it owns, which the mixer plays in place.
 class SdlSound : public Sound {
 public:
     SdlSound(std::shared_ptr<MixerOutput> output, std::span<const std::uint8_t> mp3)
-        : _output(std::move(output)), _chunk(load(mp3), Mix_FreeChunk) {
+        : _output(std::move(output)),
+          _samples(decodeMp3(mp3, MixerOutput::SAMPLE_RATE)),
+          _chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(_samples.data()),
+                                   static_cast<Uint32>(_samples.size() * sizeof(std::int16_t))),
+                 Mix_FreeChunk) {
         if (!_chunk)
             throw std::runtime_error(Mix_GetError());
     }
@@ -39,6 +39,8 @@ public:
 
 private:
     std::shared_ptr<MixerOutput> _output;
+    std::vector<std::int16_t> _samples;
+    /// Freed first, which halts the channels that play it.
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _chunk;
 };
 

@@ -1,4 +1,5 @@
 #include "DecodedArchive.h"
+#include "engine/audio/Mp3Decoding.h"
 #include "engine/audio/Mp3Stream.h"
 #include "engine/codec/Zip.h"
 #include "support/Folders.h"
@@ -102,6 +103,21 @@ TEST_F(ShippedSounds, LoopsJoinWithoutGapOrClick) {
         const Stretch after = Stretch(joint).subspan(SIDE, 10 * MILLISECOND);
         EXPECT_GT(std::min(peak(before), peak(after)), 0.03 * peak(wave));
         EXPECT_LT(peak(bends(Stretch(joint).subspan(SIDE - 2, 4))), 0.7 * peak(bends(joint)));
+    }
+}
+
+TEST_F(ShippedSounds, TheGamesOwnDecodeGivesTheMixersSamples) {
+    for (const engine::ZipEntry& entry :
+         engine::readZip(engine::asBytes(readFile(packageDir() / "sounds/sounds.zip")))) {
+        SCOPED_TRACE(entry.name);
+        const DecodedSound& mixers = sounds.at(entry.name);
+        const std::vector<std::int16_t> decoded = engine::decodeMp3(entry.data, SAMPLE_RATE);
+        ASSERT_EQ(decoded.size(), 2 * mixers.left.size());
+        std::size_t wrong = 0;
+        for (std::size_t frame = 0; frame < mixers.left.size(); ++frame)
+            wrong += decoded[2 * frame] / 32768.0 != mixers.left[frame] ||
+                     decoded[2 * frame + 1] / 32768.0 != mixers.right[frame];
+        EXPECT_EQ(wrong, 0U);
     }
 }
 

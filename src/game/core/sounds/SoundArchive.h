@@ -14,9 +14,9 @@ bool isStreamed(std::string_view entry);
 /// that is called.
 void prefetchSoundArchive();
 
-/// Decodes every entry of the sound archive on a worker, the music only as it plays, registers each with the
-/// sound manager under its file name and calls `done`, which may be empty. An archive that cannot be read
-/// ends the program.
+/// Decodes the entries of the sound archive on several workers, the music only as it plays, registers each
+/// with the sound manager under its file name and calls `done`, which may be empty. An archive that cannot be
+/// read ends the program.
 engine::Subscription loadSoundArchive(std::function<void()> done);
 
 }  // namespace game
