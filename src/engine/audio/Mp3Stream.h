@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-struct mpg123_handle_struct;
+#include "engine/audio/Mp3Reader.h"
 
 namespace engine {
 
@@ -32,12 +32,6 @@ public:
     /// callback; a frame that cannot be decoded ends the stream, so that it falls silent.
     void read(std::span<std::int16_t> samples);
 
-    /// The decoder reads the bytes through this.
-    struct Cursor {
-        std::shared_ptr<const Bytes> bytes;
-        std::size_t position = 0;
-    };
-
 private:
     struct Close {
         void operator()(mpg123_handle_struct* decoder) const;
@@ -45,7 +39,8 @@ private:
 
     void rewind();
 
-    Cursor _cursor;
+    std::shared_ptr<const Bytes> _bytes;
+    mp3::Cursor _cursor;
     std::unique_ptr<mpg123_handle_struct, Close> _decoder;
     std::int64_t _frames = 0;
     int _roundsLeft = 0;
