@@ -1,4 +1,6 @@
 #include "engine/codec/Zip.h"
+#include "engine/display/Stage.h"
+#include "engine/movie/MovieClip.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/results/WinScreenMenu.h"
@@ -74,6 +76,22 @@ TEST_F(HalfDone, ASurpriseBoxThatCannotBeOpenedCostsNoNutsAndLeavesNothingOverTh
     game->run("click SHOP\nwait 3\ntap 850 200\nwait 3");
     EXPECT_EQ(profile().profile().toJson(), before) << "neither the price nor a prize";
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
+}
+
+TEST_F(HalfDone, ASurpriseBoxWithoutItsContinueButtonClosesOnceItHasShownThePrize) {
+    renameInstance("swf/menu/surprise_box.swf", "continue_button");
+    common()["chest"]["probability"] = {{"small_nuts", 1}};
+    launch();
+    profile().setGears(1000);
+    game->run("click SHOP\nwait 3\ntap 850 200\nwait 100");
+    const auto& box = dynamic_cast<MovieClip&>(*Stage::get().movieLayer().children().at(0));
+    game->tap(box.getChildByName("target")->getBounds(nullptr).centre());
+    game->run("wait 150");
+    EXPECT_THAT(game->snapshot().popups, IsEmpty());
+    EXPECT_EQ(profile().gears(),
+              1000 - params["params"]["common"]["chest"]["price"].get<unsigned>() +
+                  params["params"]["common"]["chest"]["cogs_count"]["small_nuts"].get<unsigned>());
+    game->run("click BACK\nuntil screen=main 10");
 }
 
 TEST_F(HalfDone, AWinScreenWhoseSurpriseBoxCannotBeShownGoesOnToTheMap) {
