@@ -84,9 +84,15 @@ Application::~Application() {
 void Application::start(const std::vector<std::string>& arguments) {
     logger.info("game is started");
     Runtime::get().invoked.emit(arguments);
-    _startup = std::make_unique<Startup>();
-    _startup->loadData();
-    _startup->loadTheme();
+    // Analytics is set up by now, so an error that stops the start goes the road of those that stop a later
+    // step: reported to it before the player is told.
+    try {
+        _startup = std::make_unique<Startup>();
+        _startup->loadData();
+        _startup->loadTheme();
+    } catch (const std::exception& error) {
+        Runtime::get().fail(std::string("The game cannot start. ") + error.what());
+    }
 }
 
 Size Application::stageSizeFor(Size screen) {

@@ -1,5 +1,9 @@
 #include "engine/codec/Zip.h"
+#include "engine/display/Stage.h"
+#include "engine/movie/MovieClip.h"
 #include "game/core/localization/Local.h"
+#include "game/menu/MenuState.h"
+#include "game/menu/results/WinScreenMenu.h"
 #include "game/run/BoosterManager.h"
 #include "game/run/RunFixture.h"
 
@@ -30,17 +34,27 @@ struct HalfDone : RunFixture {
     }
     /// An animation file that decodes, but whose bone has another name, as an export of a renamed layer.
     void renameBone(const char* file, const std::string& bone) {
+        rename(file, bone);
+        cause = "Failed to find bone " + bone;
+    }
+    /// A movie that decodes, but whose instance has another name.
+    void renameInstance(const char* file, const std::string& instance) {
+        rename(file, instance);
+        cause = "Movie " + std::string(file) + " has no child \"" + instance + '"';
+    }
+
+    std::string cause;
+
+private:
+    void rename(const char* file, const std::string& name) {
         std::vector<ZipEntry> entries = readZip(asBytes(test::readFile(app.path() / file)));
         for (ZipEntry& entry : entries)
             if (entry.name == "description.json")
                 entry.data = toBytes(std::regex_replace(std::string(asText(entry.data)),
-                                                        std::regex('"' + bone + '"'), R"("renamed")"));
+                                                        std::regex('"' + name + '"'), R"("renamed")"));
         const Bytes archive = writeZip(entries);
         app.write(file, asText(archive));
-        cause = "Failed to find bone " + bone;
     }
-
-    std::string cause;
 };
 
 TEST_F(HalfDone, ASurpriseBoxThatCannotBeBuiltCostsNoNutsAndLeavesTheShopOpen) {
@@ -52,6 +66,42 @@ TEST_F(HalfDone, ASurpriseBoxThatCannotBeBuiltCostsNoNutsAndLeavesTheShopOpen) {
     EXPECT_EQ(profile().profile().toJson(), before) << "neither the price nor a prize";
     EXPECT_THAT(game->snapshot().popups, IsEmpty());
     game->run("click BACK\nuntil screen=main 10");
+}
+
+TEST_F(HalfDone, ASurpriseBoxThatCannotBeOpenedCostsNoNutsAndLeavesNothingOverTheShop) {
+    renameInstance("swf/menu/surprise_box.swf", "target");
+    launch();
+    profile().setGears(1000);
+    const Json before = profile().profile().toJson();
+    game->run("click SHOP\nwait 3\ntap 850 200\nwait 3");
+    EXPECT_EQ(profile().profile().toJson(), before) << "neither the price nor a prize";
+    EXPECT_THAT(game->snapshot().popups, IsEmpty());
+}
+
+TEST_F(HalfDone, ASurpriseBoxWithoutItsContinueButtonClosesOnceItHasShownThePrize) {
+    renameInstance("swf/menu/surprise_box.swf", "continue_button");
+    common()["chest"]["probability"] = {{"small_nuts", 1}};
+    launch();
+    profile().setGears(1000);
+    game->run("click SHOP\nwait 3\ntap 850 200\nwait 100");
+    const auto& box = dynamic_cast<MovieClip&>(*Stage::get().movieLayer().children().at(0));
+    game->tap(box.getChildByName("target")->getBounds(nullptr).centre());
+    game->run("wait 150");
+    EXPECT_THAT(game->snapshot().popups, IsEmpty());
+    EXPECT_EQ(profile().gears(),
+              1000 - params["params"]["common"]["chest"]["price"].get<unsigned>() +
+                  params["params"]["common"]["chest"]["cogs_count"]["small_nuts"].get<unsigned>());
+    game->run("click BACK\nuntil screen=main 10");
+}
+
+TEST_F(HalfDone, AWinScreenWhoseSurpriseBoxCannotBeShownGoesOnToTheMap) {
+    damage("swf/menu/surprise_box.swf");
+    launch();
+    const Json before = profile().profile().toJson();
+    WinScreenMenu::initData(true);
+    Main::getInst().setState(std::make_shared<MenuState>(MenuState::WIN));
+    game->run("wait 4\nclick TO MAP\nuntil screen=main 10");
+    EXPECT_EQ(profile().profile().toJson(), before);
 }
 
 TEST_F(HalfDone, AFourthEnergyOfferWithoutItsMovieStillLetsThePlayerChooseAndTheRunStarts) {

@@ -52,11 +52,13 @@ void WinScreenMenu::retry() {
 bool WinScreenMenu::openChest(void (WinScreenMenu::*then)()) {
     if (!std::exchange(Singletons::get<WinReward>().chestDue, false))
         return false;
+    // A box that cannot be built leaves the way to go on as if none were due.
+    if (!SurpriseBox::show([link = std::weak_ptr(sharedAs<WinScreenMenu>()), then] {
+            if (const auto screen = link.lock())
+                (*screen.*then)();
+        }))
+        return false;
     _board->list().showStars(false);
-    SurpriseBox::show([link = std::weak_ptr(sharedAs<WinScreenMenu>()), then] {
-        if (const auto screen = link.lock())
-            (*screen.*then)();
-    });
     whenPopUpCloses([this] {
         header().updateHeader();
         _board->list().showStars(true);

@@ -55,8 +55,8 @@ void SurpriseBox::initialize() {
                 _granted();
         }
     });
-    // The movie has named the file and the cause.
-    _movie += movie->failed.connect([this](const std::string&) { PopUpManager::get().removePopUp(*this); });
+    // The movie has named the file and the cause. The screen below goes on as after CONTINUE.
+    _movie += movie->failed.connect([this](const std::string&) { close(); });
 }
 
 void SurpriseBox::close() {

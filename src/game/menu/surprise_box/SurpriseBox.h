@@ -11,8 +11,9 @@ public:
     using Callback = std::function<void()>;
 
     /// The prize is granted once the box's movie has loaded, and `granted` runs then. `closed` runs after
-    /// CONTINUE, not after the back key. False when the box could not be built; a box whose movie cannot be
-    /// loaded closes. Then nothing is granted, neither callback runs, and the error has been logged.
+    /// CONTINUE, not after the back key. False when the box could not be built, and then neither callback
+    /// runs. A box whose movie cannot be loaded, or cannot be opened, closes as after CONTINUE. Either way
+    /// nothing is granted, `granted` does not run, and the error has been logged.
     static bool show(Callback closed = {}, Callback granted = {});
     /// Tallies a thousand draws in a message box, and grants nothing.
     static void surpriseBoxTest();

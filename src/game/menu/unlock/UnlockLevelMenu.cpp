@@ -91,7 +91,9 @@ MenuScreen::Action UnlockLevelMenu::unlocking(const std::string& gateLevel, cons
 
 void UnlockLevelMenu::offerLives() {
     retireInfo();
-    RegenerationMenu::show(&MainMenu::show);
+    // Without the pop-up, the map is where it would have led.
+    if (!RegenerationMenu::show(&MainMenu::show))
+        MainMenu::show();
 }
 
 }  // namespace game
