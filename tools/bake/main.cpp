@@ -6,6 +6,9 @@
 #include "bake/Bakery.h"
 #include "bake/Files.h"
 #include "bake/preview/Preview.h"
+#include "bake/sound/Meter.h"
+#include "engine/audio/Mp3Decoding.h"
+#include "engine/codec/Zip.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ constexpr const char* USAGE = R"(bake CONTENT_DIR APP_DIR
   brings the application folder up to date with the sources
 bake --preview SOURCE OUT.png [options]
   draws a contact sheet of a rig, a movie, an SVG file or a folder of SVG files
+bake --measure SOUNDS.zip
+  prints the loudness (LUFS), the peak (dBFS) and the share of energy above 4 kHz, over the whole sound and
+  over its first 30 ms, of every sound of an archive
 )";
 
 int bakeContent(const std::string& contentDir, const std::string& appDir) {
@@ -24,6 +30,22 @@ int bakeContent(const std::string& contentDir, const std::string& appDir) {
     return report.errors.empty() ? 0 : 1;
 }
 
+int measureSounds(const std::string& archive) {
+    const auto bytes = bake::readFile(archive);
+    if (!bytes)
+        throw std::runtime_error(archive + ": cannot be read");
+    for (const engine::ZipEntry& entry : engine::readZip(engine::asBytes(*bytes))) {
+        const std::vector<std::int16_t> decoded = engine::decodeMp3(entry.data, bake::SAMPLE_RATE);
+        bake::Stereo audio;
+        for (std::size_t i = 0; i < decoded.size(); ++i)
+            audio[i % 2].push_back(static_cast<float>(decoded[i]) / 32768);
+        const bake::Reading reading = bake::measure(audio);
+        fmt::print("{:32} {:6.1f} LUFS {:6.1f} dBFS {:5.1f}% {:5.1f}% above 4 kHz\n", entry.name,
+                   reading.loudness, reading.peak, 100 * reading.treble, 100 * reading.attackTreble);
+    }
+    return 0;
+}
+
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() >= 3 && arguments[0] == "--preview") {
         auto options = bake::PreviewOptions::parse(std::span(arguments).subspan(3));
@@ -31,6 +53,8 @@ int run(const std::vector<std::string>& arguments) {
                         engine::asText(engine::encodePng(bake::preview(arguments[1], options))));
         return 0;
     }
+    if (arguments.size() == 2 && arguments[0] == "--measure")
+        return measureSounds(arguments[1]);
     if (arguments.size() == 2 && !arguments[0].starts_with('-'))
         return bakeContent(arguments[0], arguments[1]);
     fmt::print(stderr, "{}{}", USAGE, bake::PreviewOptions::HELP);

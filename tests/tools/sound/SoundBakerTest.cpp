@@ -1,5 +1,6 @@
 #include "bake/sound/SoundBaker.h"
 #include "DecodedArchive.h"
+#include "bake/sound/Meter.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,27 @@ TEST_F(SoundBaker, ALoopedToneRunsThroughItsSeamUnbent) {
     const auto at = [&](std::size_t i) { return wave[i % wave.size()]; };
     for (std::size_t i = wave.size() - 50; i < wave.size() + 50; ++i)
         EXPECT_NEAR(at(i), (at(i - 1) + at(i + 1)) / 2, 0.001) << i;
+}
+
+// A sine of 1 kHz at full scale in both channels reads 0 LUFS on a broadcast meter. The thud under the second
+// tone would pass the ceiling, and is pressed down rather than the whole sound turned down.
+TEST_F(SoundBaker, SoundsReachTheirLoudnessWithoutPassingTheCeiling) {
+    struct Case {
+        const char* recipe;
+        double loudness;
+        double peak;  // in dBFS
+    };
+    const Case cases[] = {
+        {"sound a loudness=-23\n sine hz=997 len=1", -23, -23},
+        {"sound a loudness=-10\n sine hz=997 len=1 gain=0.4\n sine hz=60 len=0.05 release=0.02", -10, -4}};
+    for (const auto& [recipe, loudness, peak] : cases) {
+        SCOPED_TRACE(recipe);
+        const DecodedSound sound = decodeArchive(bake(recipe)).at("a.mp3");
+        const bake::Stereo audio{bake::Samples(sound.left.begin(), sound.left.end()),
+                                 bake::Samples(sound.right.begin(), sound.right.end())};
+        EXPECT_NEAR(bake::integratedLoudness(audio), loudness, 0.3);
+        EXPECT_NEAR(bake::measure(audio).peak, peak, 0.3);
+    }
 }
 
 // Speech is left out: it repeats only from one process to the next.

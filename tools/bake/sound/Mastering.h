@@ -5,8 +5,8 @@
 namespace bake {
 
 /// Makes a mix fit to ship: a loop's overhang is laid over its start, an effect's inaudible tail is faded
-/// and cut, and either is brought to its loudness as far as it can be without clipping.
-/// Throws `std::runtime_error` for silence.
+/// and cut, and either is brought to its integrated loudness, with its peaks limited where they would pass
+/// the ceiling, or as close to it as limiting allows. Throws `std::runtime_error` for silence.
 void master(const SoundRecipe& recipe, Stereo& audio);
 
 }  // namespace bake

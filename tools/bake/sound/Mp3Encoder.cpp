@@ -38,7 +38,7 @@ Encoder openEncoder() {
     lame_set_out_samplerate(encoder.get(), SAMPLE_RATE);
     lame_set_VBR(encoder.get(), vbr_default);
     lame_set_VBR_q(encoder.get(), 3);
-    lame_set_quality(encoder.get(), 7);
+    lame_set_quality(encoder.get(), 2);
     check(lame_init_params(encoder.get()));
     return encoder;
 }
