@@ -11,9 +11,8 @@
 #include "playtest/ScreenReader.h"
 #include "playtest/Snapshot.h"
 
-#include <fstream>
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -22,11 +21,11 @@ using namespace game;
 
 namespace {
 
-double residentBytes() {
-    double size = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+/// The live heap: the blocks in use in every arena, and those mapped on their own. The resident size would
+/// also count the freed memory that the allocator keeps, which swings from run to run without any leak.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 /// Drawing in software is slow, so of the frames without a load only the last is drawn.
@@ -88,12 +87,12 @@ void measureMemory(const Setup& setup) {
     for (int run = 1; run <= 100; ++run) {
         playOnce(levels.at((run - 1) % levels.size()));
         if (run == 10)
-            afterTen = residentBytes();
+            afterTen = heapBytes();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
-    report("rss_growth_percent", (residentBytes() / afterTen - 1) * 100);
+    report("heap_growth_percent", (heapBytes() / afterTen - 1) * 100);
 }
 
 }  // namespace bench

@@ -81,6 +81,11 @@ void TaskManager::clearTasks() {
     _justMade.clear();
 }
 
+void TaskManager::releaseTasks() {
+    _activeTasks.reset();
+    _kept.reset();
+}
+
 void TaskManager::setRunningLevel(const IRunningLevel* level) {
     _runningLevel = level;
     // A retry that is lost must not show the counters of the win before it.

@@ -14,7 +14,7 @@ namespace game {
 
 class IRunningLevel;
 
-/// The tasks of the current campaign level, from before its run until its stars are shown on the map.
+/// The tasks of the chosen campaign level, from before its run until the player is back on the map.
 class TaskManager {
 public:
     /// By id, which is the order of the level's list.
@@ -31,6 +31,9 @@ public:
     void createTasks(const std::vector<TaskRecord>& records);
     /// Also drops the kept statistic and the results of the last check.
     void clearTasks();
+    /// For the map, where no level is chosen: drops the tasks and the kept statistic, but keeps the results
+    /// of the last check until the map has shown the stars that they won.
+    void releaseTasks();
 
     /// The game state registers when its run begins, and hands in null before it ends.
     void setRunningLevel(const IRunningLevel* level);

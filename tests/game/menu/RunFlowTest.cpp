@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "game/core/Settings.h"
+#include "game/menu/MenuHeader.h"
 #include "game/menu/results/FreeRunResultMenu.h"
 
 using namespace engine;
@@ -32,13 +33,54 @@ TEST_F(RunFlow, AWinLightsItsStarsInTurnAndMovesTheRouteOn) {
     run("click TO MAP\nuntil screen=main 10\nwait 4");
     EXPECT_TRUE(movie().isPlaying());
     EXPECT_EQ(PlayerData::get().lastCurrentLevel(), 1);
+    const MovieClipPtr stars = movie().child("levels_01")->childOfSymbol("stars");
+    EXPECT_EQ(stars->currentFrame(), stars->labels()[0].frame) << "to be lit after the route";
     run("wait 90");
     EXPECT_EQ(movie().currentFrame(), movie().frameOf("levels_02"));
-    const MovieClipPtr stars = movie().child("levels_01")->childOfSymbol("stars");
     EXPECT_EQ(stars->currentFrame(), stars->labels()[2].frame);
     EXPECT_THAT(events("Finish campaign First Try levels/levels_01.json"), SizeIs(1));
     EXPECT_THAT(events("Finish campaign levels/levels_01.json"), SizeIs(1));
     EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+TEST_F(RunFlow, TheHeaderCountsTheStarsOfTheChosenLevelAndElsewhereAllOfThem) {
+    launch();
+    PlayerData::get().tasks().insert({"0101", "0102"});
+    PlayerData::get().setStars(7);
+    PlayerData::get().setRateAlready(true);
+    const auto headerStars = [&] {
+        const std::vector<std::string> texts = game->snapshot().texts;
+        // The header is the first child of its screen: lives, nuts, stars.
+        EXPECT_EQ(texts.at(0), MenuHeader::livesText());
+        return texts.at(2);
+    };
+    const auto expectTheTotalAwayFromTheMap = [&] {
+        run("click SHOP\nwait 3");
+        EXPECT_EQ(headerStars(), "9") << "shop";
+        run("key back\nuntil screen=main 1\nwait 3\nclick GARAGE\nwait 5");
+        EXPECT_EQ(headerStars(), "9") << "garage";
+        run("click TROPHIES\nwait 3");
+        EXPECT_EQ(headerStars(), "9") << "trophies";
+        run("click GARAGE\nwait 5\nclick TO MAP\nuntil screen=main 1\nwait 4");
+    };
+
+    run("click START\nuntil screen=prelevel_menu 10\nwait 2");
+    EXPECT_EQ(headerStars(), "2");
+    run("click BACK\nuntil screen=main 1\nwait 4");
+    EXPECT_EQ(headerStars(), "9");
+    expectTheTotalAwayFromTheMap();
+
+    run("click START");
+    run(START_RUN);
+    run(PAUSE);
+    EXPECT_EQ(headerStars(), "2");
+    run("click GIVE UP\nuntil screen=loose_menu 60\nwait 4");
+    EXPECT_EQ(headerStars(), "2");
+    // A win that earns no star leaves the map nothing to light.
+    run("click RETRY\nwait 2\nclick START\nuntil screen=win_menu 1000\nwait 5");
+    EXPECT_EQ(headerStars(), "2");
+    run("click TO MAP\nuntil screen=main 10\nwait 4");
+    expectTheTotalAwayFromTheMap();
 }
 
 TEST_F(RunFlow, TheLastTaskEarnsOneBoxAfterWhichTheRetryGoesOn) {

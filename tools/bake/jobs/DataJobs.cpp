@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <span>
 
 #include "bake/Files.h"
@@ -51,6 +52,32 @@ void checkPools(const fs::path& folder) {
     }
 }
 
+/// The screens show a text as it stands, so a blank at the edge of a line pushes it off its centre, and two
+/// in a row leave a gap. A line break may stand only between lines.
+void checkSpacing(const Field& text) {
+    const std::string& value = text.text();
+    if (value.starts_with('\n'))
+        text.fail("begins with a line break");
+    if (value.ends_with('\n'))
+        text.fail("ends with a line break");
+    int number = 1;
+    for (const auto part : std::views::split(value, '\n')) {
+        const std::string_view line(part.begin(), part.end());
+        const auto fail = [&](const char* cause) {
+            text.fail("line " + std::to_string(number) + ' ' + cause);
+        };
+        if (std::ranges::any_of(line, [](unsigned char c) { return c < ' '; }))
+            fail("holds a tab or another control character");
+        if (line.starts_with(' '))
+            fail("begins with a space");
+        if (line.ends_with(' '))
+            fail("ends with a space");
+        if (line.find("  ") != std::string_view::npos)
+            fail("holds two spaces in a row");
+        ++number;
+    }
+}
+
 void requireSections(const fs::path& folder, std::span<const std::string_view> names, const Json& joined) {
     for (const std::string_view name : names) {
         if (!joined.contains(name))
@@ -95,6 +122,7 @@ Job::Outputs bakeTexts(const Job& job, Sources& sources) {
             for (const Field& text : Field(document).members()) {
                 if (auto [owner, isNew] = owners.emplace(text.key(), file); !isNew)
                     text.fail("this key is also in " + owner->second.string());
+                checkSpacing(text);
                 texts[text.key()] = text.text();
             }
         });

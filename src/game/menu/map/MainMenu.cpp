@@ -8,6 +8,7 @@
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
+#include "game/core/TaskManager.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
@@ -148,6 +149,9 @@ void MainMenu::initialize() {
         return;
     }
     session().screen = sharedAs<MainMenu>();
+    // No level is chosen on the map, so that the headers of the screens it leads to count all the stars;
+    // every way from here into a level chooses it again. The stars just won stay to be lit on the map.
+    TaskManager::get().releaseTasks();
     addMap();
     addButtons();
     refreshCounters();
