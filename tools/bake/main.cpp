@@ -7,8 +7,6 @@
 #include "bake/Files.h"
 #include "bake/preview/Preview.h"
 #include "bake/sound/Meter.h"
-#include "engine/audio/Mp3Decoding.h"
-#include "engine/codec/Zip.h"
 
 namespace {
 
@@ -31,18 +29,9 @@ int bakeContent(const std::string& contentDir, const std::string& appDir) {
 }
 
 int measureSounds(const std::string& archive) {
-    const auto bytes = bake::readFile(archive);
-    if (!bytes)
-        throw std::runtime_error(archive + ": cannot be read");
-    for (const engine::ZipEntry& entry : engine::readZip(engine::asBytes(*bytes))) {
-        const std::vector<std::int16_t> decoded = engine::decodeMp3(entry.data, bake::SAMPLE_RATE);
-        bake::Stereo audio;
-        for (std::size_t i = 0; i < decoded.size(); ++i)
-            audio[i % 2].push_back(static_cast<float>(decoded[i]) / 32768);
-        const bake::Reading reading = bake::measure(audio);
-        fmt::print("{:32} {:6.1f} LUFS {:6.1f} dBFS {:5.1f}% {:5.1f}% above 4 kHz\n", entry.name,
-                   reading.loudness, reading.peak, 100 * reading.treble, 100 * reading.attackTreble);
-    }
+    for (const auto& [name, reading] : bake::measureArchive(archive))
+        fmt::print("{:32} {:6.1f} LUFS {:6.1f} dBFS {:5.1f}% {:5.1f}% above 4 kHz\n", name, reading.loudness,
+                   reading.peak, 100 * reading.treble, 100 * reading.attackTreble);
     return 0;
 }
 

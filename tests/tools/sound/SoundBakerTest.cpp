@@ -1,6 +1,7 @@
 #include "bake/sound/SoundBaker.h"
 #include "DecodedArchive.h"
 #include "bake/sound/Meter.h"
+#include "engine/codec/Zip.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,22 @@ TEST_F(SoundBaker, SoundsReachTheirLoudnessWithoutPassingTheCeiling) {
         EXPECT_NEAR(bake::integratedLoudness(audio), loudness, 0.3);
         EXPECT_NEAR(bake::measure(audio).peak, peak, 0.3);
     }
+}
+
+TEST_F(SoundBaker, MeasuringAnArchiveNamesItAndTheSoundThatCannotBeRead) {
+    const std::string good = readFile(bake("sound a\n sine len=0.2"));
+    const engine::ZipEntry entries[] = {engine::readZip(engine::asBytes(good)).at(0),
+                                        {"b.mp3", engine::toBytes(std::string_view("not a sound"))}};
+    EXPECT_EQ(bake::measureArchive(folder.write("good.zip", good)).at(0).name, "a.mp3");
+
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.path() / "missing.zip", "missing.zip: "},
+        {folder.write("text.zip", "not a zip"), "text.zip: "},
+        {folder.write("cut.zip", good.substr(0, good.size() / 2)), "cut.zip: "},
+        {folder.write("damaged.zip", engine::asText(engine::writeZip(entries))), "damaged.zip: b.mp3: "}};
+    for (const auto& [archive, message] : cases)
+        EXPECT_THAT(([&, path = archive] { bake::measureArchive(path); }),
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)));
 }
 
 // Speech is left out: it repeats only from one process to the next.

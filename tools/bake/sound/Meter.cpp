@@ -1,10 +1,14 @@
 #include "bake/sound/Meter.h"
 
+#include "bake/Files.h"
 #include "bake/sound/Filter.h"
+#include "engine/audio/Mp3Decoding.h"
+#include "engine/codec/Zip.h"
 
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <stdexcept>
 
 namespace bake {
 namespace {
@@ -125,6 +129,36 @@ Reading measure(const Stereo& audio) {
             peak = std::max(peak, std::abs(sample));
     return {integratedLoudness(audio), 20 * std::log10(std::max(peak, 1e-9F)),
             trebleShare(audio, audio[0].size()), trebleShare(audio, samplesIn(ATTACK_TIME))};
+}
+
+std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) {
+    const std::string where = archive.string() + ": ";
+    const auto bytes = readFile(archive);
+    if (!bytes)
+        throw std::runtime_error(where + "cannot be read");
+    std::vector<engine::ZipEntry> entries;
+    try {
+        entries = engine::readZip(engine::asBytes(*bytes));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(where + error.what());
+    }
+    if (entries.empty())
+        throw std::runtime_error(where + "holds no sound");
+
+    std::vector<MeasuredSound> sounds;
+    for (const engine::ZipEntry& entry : entries) {
+        std::vector<std::int16_t> decoded;
+        try {
+            decoded = engine::decodeMp3(entry.data, SAMPLE_RATE);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(where + entry.name + ": " + error.what());
+        }
+        Stereo audio;
+        for (std::size_t i = 0; i < decoded.size(); ++i)
+            audio[i % 2].push_back(static_cast<float>(decoded[i]) / 32768);
+        sounds.push_back({entry.name, measure(audio)});
+    }
+    return sounds;
 }
 
 }  // namespace bake

@@ -2,6 +2,9 @@
 
 #include "bake/sound/Audio.h"
 
+#include <filesystem>
+#include <string>
+
 namespace bake {
 
 /// What a listener would judge a sound by.
@@ -20,5 +23,14 @@ Reading measure(const Stereo& audio);
 /// Integrated loudness in LUFS; -70, the meters' floor, for silence. A sound shorter than one 400 ms block of
 /// the meter counts as one block of its own length, so that a click is measured by what it plays.
 double integratedLoudness(const Stereo& audio);
+
+struct MeasuredSound {
+    std::string name;
+    Reading reading;
+};
+
+/// Every sound of a sounds archive, in its order, as the game decodes it. Throws `std::runtime_error` that
+/// names the archive, and the sound where one is at fault, when the archive cannot be read or holds no sound.
+std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive);
 
 }  // namespace bake
