@@ -42,6 +42,8 @@ public:
     }
 
     void removeScreen(const std::string& id) { _navigator->removeScreen(id); }
+    /// Null before the first screen stands.
+    engine::ui::ControlPtr activeScreen() const { return _navigator ? _navigator->activeScreen() : nullptr; }
 
     /// Leaves the key to the system only on the map, with no pop-up open.
     void onBack(engine::KeyEvent& event);
