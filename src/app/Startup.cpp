@@ -52,7 +52,7 @@ Startup::Startup() {
 }
 
 void Startup::loadData() {
-    Params::init(step(&Startup::onParamsLoaded), true);
+    _steps += Params::init(step(&Startup::onParamsLoaded), true);
     ParticleLoader::init();
 }
 
@@ -85,7 +85,7 @@ void Startup::onParamsLoaded() {
     PlayerData::init();
     PlayerData::get().load();
     Main::getInst().reportFirstLoadingEvent("firstLoad_Loading_1");
-    Local::init(step(&Startup::onLocalizationLoaded));
+    _steps += Local::init(step(&Startup::onLocalizationLoaded));
 }
 
 void Startup::onLocalizationLoaded() {
@@ -93,7 +93,7 @@ void Startup::onLocalizationLoaded() {
     Settings::init();
     Settings::get().load();
     Singletons::require<OfferWall>().requestConnect(build::OFFER_WALL_ID, build::OFFER_WALL_KEY);
-    BrakkoSounds::init(step(&Startup::onSoundLoaded));
+    _steps += BrakkoSounds::init(step(&Startup::onSoundLoaded));
 }
 
 void Startup::onSoundLoaded() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Subscription.h"
 #include "game/core/InitBitmapFont.h"
 #include "game/shared/AtlasLoader.h"
 
@@ -32,6 +33,7 @@ private:
     game::InitBitmapFont _smallFont{"agencyb22"};
     game::InitBitmapFont _largeFont{"techno90"};
     game::AtlasLoader _menuAtlasLoader;
+    engine::Subscriptions _steps;  ///< those that singletons keep for later
     bool _dataLoaded = false;
     bool _atlasLoaded = false;
 };

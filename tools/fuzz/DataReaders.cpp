@@ -70,7 +70,7 @@ protected:
     void start() const {
         const BareEngine engine({.appFolder = _folder.path(), .homeFolder = storeFile().parent_path()});
         Singletons::create<SoundManager>(openNullAudioDevice());
-        Params::init({}, true);
+        Params::init(true);
         Local::init();
         engine.runtime.loader().deliverAll();
         if (!Params::failure().empty())

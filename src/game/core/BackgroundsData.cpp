@@ -14,13 +14,18 @@ namespace {
 constexpr Logger logger{"BackgroundsData"};
 }
 
-void BackgroundsData::init(std::function<void()> done) {
+void BackgroundsData::init() {
     assertThat(!Singletons::find<BackgroundsData>(), "Trying to initialize Params second time");
     auto& backgrounds = Singletons::create<BackgroundsData>();
     if (Params::isOneFile())
         backgrounds.setData(Params::getRootParams()["params"]["backgrounds"]);
     else
-        backgrounds.loadFile(std::move(done));
+        backgrounds.loadFile();
+}
+
+Subscription BackgroundsData::init(std::function<void()> done) {
+    init();
+    return instance()._loaded.connect(std::move(done));
 }
 
 Record BackgroundsData::get() {
@@ -41,19 +46,17 @@ BackgroundsData& BackgroundsData::instance() {
     return *backgrounds;
 }
 
-void BackgroundsData::loadFile(std::function<void()> done) {
-    _loader =
-        loadJsonFile("params/backgrounds.json", [this, done = std::move(done)](Loaded<JsonDocument> file) {
-            if (file) {
-                logger.info("params are loaded");
-                _file = *file;
-                setData(*_file);
-            } else {
-                logger.info("Failed to load params: {0}", file.error);
-            }
-            if (done)
-                done();
-        });
+void BackgroundsData::loadFile() {
+    _loader = loadJsonFile("params/backgrounds.json", [this](Loaded<JsonDocument> file) {
+        if (file) {
+            logger.info("params are loaded");
+            _file = *file;
+            setData(*_file);
+        } else {
+            logger.info("Failed to load params: {0}", file.error);
+        }
+        _loaded.emit();
+    });
 }
 
 void BackgroundsData::setData(Record data) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Record.h"
-#include "engine/runtime/Subscription.h"
+#include "engine/runtime/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +14,10 @@ namespace game {
 /// The background sets, by name.
 class BackgroundsData {
 public:
-    /// In one-file mode it is done at once and does not call `done`.
-    static void init(std::function<void()> done = {});
+    static void init();
+    /// The same, and in folder mode `done` is called once the file is read or has failed, unless the
+    /// subscription has ended by then. In one-file mode it is done at once and does not call `done`.
+    static engine::Subscription init(std::function<void()> done);
     /// Background name to descriptor.
     static engine::Record get();
     /// Never `previous`, unless there is no other.
@@ -23,13 +25,14 @@ public:
 
 private:
     static BackgroundsData& instance();
-    void loadFile(std::function<void()> done);
+    void loadFile();
     void setData(engine::Record data);
 
     std::shared_ptr<const engine::Json> _file;
     engine::Record _data;
     std::vector<std::string> _bkgList;
     engine::Subscription _loader;
+    engine::Signal<> _loaded;
 };
 
 }  // namespace game

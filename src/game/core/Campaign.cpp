@@ -1,7 +1,6 @@
 #include "game/core/Campaign.h"
 
 #include "engine/runtime/Singletons.h"
-#include "engine/runtime/Uncaught.h"
 #include "game/core/FolderJsonLoader.h"
 #include "game/core/PlayerData.h"
 #include "game/core/TaskManager.h"
@@ -112,21 +111,23 @@ Campaign::LevelStars Campaign::calcStarsForLevel(int index) const {
     return {countCompleted(*level), index == _curLevelIdx ? TaskManager::get().justMadeTasksCount() : 0};
 }
 
-void Campaign::loadActiveIcons(std::function<void()> done) {
-    const bool loading = !_waitingForIcons.empty();
-    _waitingForIcons.push_back(std::move(done));
-    if (loading)
-        return;
-    if (_icons && _icons->isLoader())
-        return onIconsLoaded();
-    _icons = std::make_shared<AtlasLoader>();
-    _icons->load("assets/task.png", "assets/task.xml", [this] { onIconsLoaded(); });
+Subscription Campaign::loadActiveIcons(std::function<void()> done) {
+    if (_icons && _icons->isLoader()) {
+        done();
+        return {};
+    }
+    if (!_waitingForIcons) {
+        _waitingForIcons = std::make_unique<Signal<>>();
+        _icons = std::make_shared<AtlasLoader>();
+        _icons->load("assets/task.png", "assets/task.xml", [this] { onIconsLoaded(); });
+    }
+    return _waitingForIcons->connect(std::move(done));
 }
 
 void Campaign::onIconsLoaded() {
-    for (const std::function<void()>& done : std::exchange(_waitingForIcons, {}))
-        if (done)
-            guarded(done);
+    // Whoever asks again from a callback, after a failure, waits for a load of its own.
+    if (const std::unique_ptr<Signal<>> waiting = std::move(_waitingForIcons))
+        waiting->emit();
 }
 
 TexturePtr Campaign::getTaskIcon(int taskIndex) const {

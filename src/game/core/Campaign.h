@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Signal.h"
 #include "game/core/Profile.h"
 #include "game/core/task/TaskRecord.h"
 
@@ -61,9 +62,9 @@ public:
     int calcAllStars() const;
     LevelStars calcStarsForLevel(int index) const;
 
-    /// Calls back when the task icons are there or have failed; at once when they are loaded. `done` may come
-    /// after its caller has gone, so it captures nothing but weakly.
-    void loadActiveIcons(std::function<void()> done = {});
+    /// Calls back when the task icons are there or have failed, unless the subscription has ended by then; at
+    /// once, with nothing to hold, when they are loaded.
+    engine::Subscription loadActiveIcons(std::function<void()> done);
     /// Of the current level's task at that position; null when there is none.
     std::shared_ptr<const engine::Texture> getTaskIcon(int taskIndex) const;
 
@@ -76,7 +77,8 @@ private:
     std::vector<CampaignLevel> _levels;
     int _curLevelIdx = -1;
     std::shared_ptr<AtlasLoader> _icons;
-    std::vector<std::function<void()>> _waitingForIcons;
+    /// Those who asked during the load that is under way; null while none is.
+    std::unique_ptr<engine::Signal<>> _waitingForIcons;
 };
 
 }  // namespace game

@@ -11,18 +11,28 @@ namespace {
 constexpr Logger logger{"Macro"};
 }
 
-void Macro::init(std::function<void()> done) {
+void Macro::init() {
+    Singletons::create<Macro>().read();
+}
+
+Subscription Macro::init(std::function<void()> done) {
     Macro& macro = Singletons::create<Macro>();
+    // Connected first, since an empty folder is read at once.
+    Subscription waiting = macro._loaded.connect(std::move(done));
+    macro.read();
+    return waiting;
+}
+
+void Macro::read() {
     if (Params::isOneFile()) {
-        macro._macroObjects = Params::getRootParams()["macro"];
+        _macroObjects = Params::getRootParams()["macro"];
         return;
     }
-    auto onRead = [&macro, done = std::move(done)](const JsonDocument& macros) {
-        macro._macroObjects = *macros;
-        if (done)
-            done();
+    auto onRead = [this](const JsonDocument& macros) {
+        _macroObjects = *macros;
+        _loaded.emit();
     };
-    macro._folder.load(std::move(onRead), {}, logger, {.dir = "macro"});
+    _folder.load(std::move(onRead), {}, logger, {.dir = "macro"});
 }
 
 Macro& Macro::get() {

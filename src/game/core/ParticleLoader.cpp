@@ -16,9 +16,18 @@ constexpr const char* FOLDER = "particle";
 
 }  // namespace
 
-void ParticleLoader::init(std::function<void()> done) {
+void ParticleLoader::init() {
     assertThat(!getInst());
-    Singletons::create<ParticleLoader>(std::move(done)).start();
+    Singletons::create<ParticleLoader>().start();
+}
+
+Subscription ParticleLoader::init(std::function<void()> done) {
+    assertThat(!getInst());
+    ParticleLoader& loader = Singletons::create<ParticleLoader>();
+    // Connected first, since an empty folder is read at once.
+    Subscription waiting = loader._loaded.connect(std::move(done));
+    loader.start();
+    return waiting;
 }
 
 ParticleLoader::ConfigPtr ParticleLoader::getConfig(std::string_view name) const {
@@ -56,8 +65,7 @@ void ParticleLoader::finishWhenEmpty() {
     if (_filesLeft > 0)
         return;
     logger.info("Particles loading is finished");
-    if (_initCB)
-        _initCB();
+    _loaded.emit();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Signal.h"
 #include "engine/runtime/Singletons.h"
-#include "engine/runtime/Subscription.h"
 
 #include <functional>
 #include <map>
@@ -23,8 +23,10 @@ public:
         return fileName.substr(0, fileName.rfind('.'));
     }
 
-    /// `done` runs after the last file. One that fails is logged and skipped.
-    static void init(std::function<void()> done = {});
+    /// One file that fails is logged and skipped.
+    static void init();
+    /// The same, and `done` runs after the last file, unless the subscription has ended by then.
+    static engine::Subscription init(std::function<void()> done);
     /// Null before `init`.
     static ParticleLoader* getInst() { return engine::Singletons::find<ParticleLoader>(); }
 
@@ -33,7 +35,7 @@ public:
 
 private:
     friend class engine::Singletons;
-    explicit ParticleLoader(std::function<void()> done) : _initCB(std::move(done)) {}
+    ParticleLoader() = default;
 
     void start();
     void request(const std::string& fileName);
@@ -41,7 +43,7 @@ private:
 
     engine::Subscriptions _loadList;
     int _filesLeft = 0;
-    std::function<void()> _initCB;
+    engine::Signal<> _loaded;
     std::map<std::string, ConfigPtr, std::less<>> _configs;
 };
 

@@ -35,18 +35,25 @@ Presets& Presets::presets() {
     return Singletons::get<Presets>();
 }
 
-void Presets::loadPresets(std::function<void()> done, std::function<void()> failed) {
+void Presets::loadPresets() {
     if (Params::isOneFile()) {
         _presetDict = Params::getRootParams()["presets"];
         return;
     }
-    auto onRead = [done = std::move(done)](const JsonDocument&) {
-        if (done)
-            done();
-    };
     _presetDict = {};
-    _folder.loadFiles(std::move(onRead), std::move(failed), logger, listPresetFiles());
+    _folder.loadFiles([this](const JsonDocument&) { _loaded.emit(true); }, [this] { _loaded.emit(false); },
+                      logger, listPresetFiles());
     _presetDict = *_folder.result();
+}
+
+Subscription Presets::loadPresets(std::function<void()> done, std::function<void()> failed) {
+    // Connected first, since an empty folder is read at once.
+    Subscription waiting = _loaded.connect([done = std::move(done), failed = std::move(failed)](bool read) {
+        if (const auto& then = read ? done : failed)
+            then();
+    });
+    loadPresets();
+    return waiting;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Record.h"
+#include "engine/runtime/Signal.h"
 #include "game/core/FolderJsonLoader.h"
 
 namespace game {
@@ -10,8 +11,10 @@ class Presets {
 public:
     static Presets& presets();
 
-    /// In one-file mode it is done at once and calls neither callback.
-    void loadPresets(std::function<void()> done = {}, std::function<void()> failed = {});
+    void loadPresets();
+    /// The same, and in folder mode one of the two is called when the load ends, unless the subscription has
+    /// ended by then. In one-file mode it is done at once and calls neither.
+    engine::Subscription loadPresets(std::function<void()> done, std::function<void()> failed = {});
 
     /// `getAllPresets()[type][name]` is absent for an unknown type or name.
     engine::Record getAllPresets() const { return _presetDict; }
@@ -19,6 +22,7 @@ public:
 private:
     engine::Record _presetDict;
     FolderJsonLoader _folder;
+    engine::Signal<bool> _loaded;  ///< whether all was read
 };
 
 }  // namespace game

@@ -39,9 +39,17 @@ MenuState& MenuState::current(std::string_view message) {
 
 MenuState::MenuState(std::string startScreenId) : _startScreenId(std::move(startScreenId)) {}
 
-void MenuState::showScreen(const std::string& id, Callback done) {
-    _completeCallback = std::move(done);
+void MenuState::showScreen(const std::string& id) {
+    _completeCallback.reset();
     _navigator->showScreen(id);
+}
+
+Subscription MenuState::showScreen(const std::string& id, Callback done) {
+    auto waiting = std::make_unique<Signal<>>();
+    Subscription subscription = waiting->connect(std::move(done));
+    showScreen(id);
+    _completeCallback = std::move(waiting);
+    return subscription;
 }
 
 void MenuState::onBack(KeyEvent& event) {
@@ -94,8 +102,8 @@ void MenuState::onScreenChanged() {
     // A level that starts at once has already put the movie up for itself.
     if (!Main::getInst().isChangingState())
         Main::getInst().hideLoading();
-    if (const Callback done = std::exchange(_completeCallback, nullptr))
-        done();
+    if (const std::unique_ptr<Signal<>> waiting = std::move(_completeCallback))
+        waiting->emit();
 }
 
 }  // namespace game

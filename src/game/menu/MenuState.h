@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/framework/State.h"
+#include "engine/runtime/Signal.h"
 #include "engine/ui/ScreenNavigator.h"
 
 namespace engine {
@@ -32,16 +33,26 @@ public:
 
     explicit MenuState(std::string startScreenId = MAIN);
 
-    /// `done` takes the place of a waiting callback, and runs once at the next completed change of screen.
-    void showScreen(const std::string& id, Callback done = {});
+    /// Ends the wait of a callback given before.
+    void showScreen(const std::string& id);
+    /// The same, and `done` runs once at the next completed change of screen, unless the subscription has
+    /// ended by then.
+    engine::Subscription showScreen(const std::string& id, Callback done);
 
     template <class Screen>
-    void showScreenByClass(const std::string& id, Callback done = {}) {
+    void showScreenByClass(const std::string& id) {
         _navigator->addScreen<Screen>(id);
-        showScreen(id, std::move(done));
+        showScreen(id);
+    }
+    template <class Screen>
+    engine::Subscription showScreenByClass(const std::string& id, Callback done) {
+        _navigator->addScreen<Screen>(id);
+        return showScreen(id, std::move(done));
     }
 
     void removeScreen(const std::string& id) { _navigator->removeScreen(id); }
+    /// Null before the first screen stands.
+    engine::ui::ControlPtr activeScreen() const { return _navigator ? _navigator->activeScreen() : nullptr; }
 
     /// Leaves the key to the system only on the map, with no pop-up open.
     void onBack(engine::KeyEvent& event);
@@ -55,7 +66,8 @@ private:
     void onScreenChanged();
 
     std::shared_ptr<engine::ui::ScreenNavigator> _navigator;
-    Callback _completeCallback;
+    /// Null while no callback waits.
+    std::unique_ptr<engine::Signal<>> _completeCallback;
     std::string _startScreenId;
     engine::Subscriptions _subscriptions;
 };

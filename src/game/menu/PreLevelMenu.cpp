@@ -18,6 +18,7 @@ namespace {
 struct ChosenLevel {
     std::string path;
     bool retry = false;
+    Subscription waitingForIcons;  ///< ended by the next `show`, which takes its place
 };
 
 ChosenLevel& chosen() {
@@ -36,7 +37,12 @@ void start() {
 
 void PreLevelMenu::loadAndShow(const std::string& path) {
     chosen().path = path;
-    Campaign::get().loadActiveIcons([path] { show(path, false); });
+    // The wish is that of the screen shown now: once it has gone, the player has chosen another way.
+    const std::weak_ptr<ui::Control> asker = MenuState::current().activeScreen();
+    chosen().waitingForIcons = Campaign::get().loadActiveIcons([path, asker] {
+        if (const auto screen = asker.lock(); screen && screen->onStage())
+            show(path, false);
+    });
 }
 
 void PreLevelMenu::show(const std::string& path, bool retry) {

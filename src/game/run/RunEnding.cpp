@@ -107,7 +107,7 @@ void RunEnding::celebrate() {
             logger.info("task with id {0} {1}", id, done ? "completed" : "failed");
     }
     if (auto& bar = _state.hud().stageProgress)
-        bar->playAnim("finish", [this] { onEnd(); });
+        _barFinished = bar->playAnim("finish", [this] { onEnd(); });
     else
         onEnd();
 }

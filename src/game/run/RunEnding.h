@@ -49,6 +49,7 @@ private:
     Phase _phase = Phase::Running;
     std::unique_ptr<LastChancePopup> _lastChance;
     engine::Subscriptions _answers;
+    engine::Subscription _barFinished;
     int _lastChanceCost;
     int _lastChanceCount = 0;
     bool _finishRun = false;

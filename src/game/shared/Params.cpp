@@ -13,11 +13,16 @@ namespace {
 constexpr Logger logger{"Params"};
 }
 
-void Params::init(std::function<void()> done, bool oneFile) {
+void Params::init(bool oneFile) {
     assertThat(!Singletons::find<Params>(), "Trying to initialize Params second time");
     Params& params = Singletons::create<Params>();
     params._oneFile = oneFile;
-    params.load(std::move(done));
+    params.load();
+}
+
+Subscription Params::init(std::function<void()> done, bool oneFile) {
+    init(oneFile);
+    return instance()._loaded.connect(std::move(done));
 }
 
 Record Params::get() {
@@ -67,19 +72,18 @@ Params& Params::instance() {
     return *params;
 }
 
-void Params::load(std::function<void()> done) {
-    _loader = loadJsonFile(_oneFile ? ALL_PARAMS_FILE : "params/common.json",
-                           [this, done = std::move(done)](Loaded<JsonDocument> file) {
-                               if (file) {
-                                   logger.info("params are loaded");
-                                   _data = *file;
-                               } else {
-                                   logger.info("Failed to load params: {0}", file.error);
-                                   _failure = file.error;
-                               }
-                               if (done)
-                                   done();
-                           });
+void Params::load() {
+    _loader =
+        loadJsonFile(_oneFile ? ALL_PARAMS_FILE : "params/common.json", [this](Loaded<JsonDocument> file) {
+            if (file) {
+                logger.info("params are loaded");
+                _data = *file;
+            } else {
+                logger.info("Failed to load params: {0}", file.error);
+                _failure = file.error;
+            }
+            _loaded.emit();
+        });
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Record.h"
-#include "engine/runtime/Subscription.h"
+#include "engine/runtime/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -15,9 +15,11 @@ class Params {
 public:
     static constexpr const char* ALL_PARAMS_FILE = "data/allParams.json";
 
-    /// Reads `ALL_PARAMS_FILE`, or in folder mode only "params/common.json". `done` is called once, also
-    /// when the file could not be read.
-    static void init(std::function<void()> done = {}, bool oneFile = false);
+    /// Reads `ALL_PARAMS_FILE`, or in folder mode only "params/common.json".
+    static void init(bool oneFile = false);
+    /// The same, and `done` is called once the file is read, or could not be, unless the subscription has
+    /// ended by then.
+    static engine::Subscription init(std::function<void()> done, bool oneFile = false);
 
     /// The common tuning record.
     static engine::Record get();
@@ -36,13 +38,14 @@ public:
 
 private:
     static Params& instance();
-    void load(std::function<void()> done);
+    void load();
 
     std::shared_ptr<const engine::Json> _data;
     std::string _failure;
     bool _oneFile = false;
     bool _blinkGarage = false;
     engine::Subscription _loader;
+    engine::Signal<> _loaded;
 };
 
 }  // namespace game

@@ -105,7 +105,7 @@ AssetsFixture::AssetsFixture(std::unique_ptr<Graphics> graphics) : scope(app.pat
     write("assets/run.png", plainPng(128, 32));
     write("swf/gun.swf", rigPackage("gun"));
     write("swf/optimized/nut.swf", bakedRig("nut"));
-    Params::init({}, /*oneFile=*/true);
+    Params::init(/*oneFile=*/true);
     deliver();
     Presets::presets().loadPresets();
     _logging = Log::get().written.connect([this](const LogLine& line) {

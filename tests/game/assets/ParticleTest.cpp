@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Particles, AnEmptyFolderIsDoneAtOnce) {
-    ParticleLoader::init([&] { log.emplace_back("done"); });
+    const Subscription loaded = ParticleLoader::init([&] { log.emplace_back("done"); });
     EXPECT_THAT(log, ElementsAre("Particle loading is started", "Particles loading is finished", "done"));
     EXPECT_THROW(ParticleLoader::init(), AssertionError);
 }
@@ -30,7 +30,7 @@ TEST_F(Particles, AreKeyedByFileNameAndSurviveABadFile) {
     describe("jet.big.a", "first.png");
     describe("jet.big.b", "later.png");
     bool done = false;
-    ParticleLoader::init([&] { done = true; });
+    const Subscription loaded = ParticleLoader::init([&] { done = true; });
     startRun();
     EXPECT_TRUE(done);
     EXPECT_EQ(Particle::createParticleSystem("jet.big"), nullptr);

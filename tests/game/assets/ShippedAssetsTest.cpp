@@ -17,7 +17,7 @@ namespace {
 
 TEST(ShippedAssets, EveryAnimationAndEffectOfARunCanBeMade) {
     test::EngineScope scope;
-    Params::init({}, /*oneFile=*/true);
+    Params::init(/*oneFile=*/true);
     ParticleLoader::init();
     scope.runtime.loader().deliverAll();
     Presets::presets().loadPresets();

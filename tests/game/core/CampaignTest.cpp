@@ -137,14 +137,17 @@ TEST_F(CampaignTest, BadTaskDataAndEmptyCountsAreRefused) {
                     failsAssertion("LevelStatistic:actionApplied value == NaN"));
 }
 
-TEST_F(CampaignTest, EveryoneWhoAsksForTheIconsIsAnsweredAndAFailedLoadIsTriedAgain) {
+TEST_F(CampaignTest, EveryoneWhoStillWaitsForTheIconsIsAnsweredAndAFailedLoadIsTriedAgain) {
     loadGameData();
     Campaign& campaign = Campaign::get();
     campaign.activateTask("levels_01");
     int answers = 0;
-    const auto ask = [&] { campaign.loadActiveIcons([&] { ++answers; }); };
+    Subscriptions waiting;
+    const auto ask = [&] { waiting += campaign.loadActiveIcons([&] { ++answers; }); };
     ask();
     ask();
+    Subscription gone = campaign.loadActiveIcons([&] { answers += 100; });
+    gone.cancel();
     scope.step();
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(campaign.getTaskIcon(0));

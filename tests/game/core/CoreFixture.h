@@ -61,7 +61,7 @@ protected:
 
     void loadParams(bool oneFile = true) {
         app.write(game::Params::ALL_PARAMS_FILE, SMALL_PARAMS);
-        game::Params::init({}, oneFile);
+        game::Params::init(oneFile);
         scope.step();
     }
 

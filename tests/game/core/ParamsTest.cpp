@@ -19,9 +19,9 @@ TEST_F(ParamsTest, OneFileModeFillsEveryCatalogueAtOnceWithoutCallbacks) {
     EXPECT_THAT([] { Params::init(); }, failsAssertion("Trying to initialize Params second time"));
 
     const auto never = [] { ADD_FAILURE() << "called back"; };
-    Presets::presets().loadPresets(never, never);
-    Macro::init(never);
-    BackgroundsData::init(never);
+    const Subscription presets = Presets::presets().loadPresets(never, never);
+    const Subscription macros = Macro::init(never);
+    const Subscription backgrounds = BackgroundsData::init(never);
     EXPECT_EQ(Params::get()["hero"].integer("maxLives"), 5);
     EXPECT_EQ(Presets::presets().getAllPresets()["coin"]["default"].integer("width"), 40);
     EXPECT_TRUE(Macro::get().getMacroByName("row"));
@@ -32,7 +32,7 @@ TEST_F(ParamsTest, OneFileModeFillsEveryCatalogueAtOnceWithoutCallbacks) {
 
 TEST_F(ParamsTest, AnUnreadableFileStillCallsBackAndLeavesNoData) {
     int calls = 0;
-    Params::init([&] { ++calls; }, true);
+    const Subscription loaded = Params::init([&] { ++calls; }, true);
     scope.step();
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(log, Contains(StartsWith("Failed to load params: ")));
@@ -52,9 +52,9 @@ TEST_F(ParamsTest, FolderModeReadsEachCatalogueFromItsOwnFiles) {
 
     int calls = 0;
     const auto count = [&] { ++calls; };
-    Presets::presets().loadPresets(count);
-    Macro::init(count);
-    BackgroundsData::init(count);
+    const Subscription presets = Presets::presets().loadPresets(count);
+    const Subscription macros = Macro::init(count);
+    const Subscription backgrounds = BackgroundsData::init(count);
     scope.step();
 
     EXPECT_EQ(calls, 3);
@@ -73,7 +73,8 @@ TEST_F(ParamsTest, AFolderLoadStopsAtItsFirstFailureAndKeepsWhatCameBefore) {
     loadParams(false);
 
     std::string outcome;
-    Presets::presets().loadPresets([&] { outcome += "done"; }, [&] { outcome += "failed"; });
+    const Subscription presets =
+        Presets::presets().loadPresets([&] { outcome += "done"; }, [&] { outcome += "failed"; });
     scope.step();
     EXPECT_EQ(outcome, "failed");
     EXPECT_EQ(Presets::presets().getAllPresets().toText(), R"({"coin":{"a":{}}})");
@@ -119,7 +120,7 @@ TEST_F(LocalTest, TakesTheDevicesLanguageOrElseEnglish) {
         Singletons::destroy<Local>();
         scope.platform.languages = languages;
         int calls = 0;
-        Local::init([&] { ++calls; });
+        const Subscription loaded = Local::init([&] { ++calls; });
         scope.step();
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(Local::get("start"), text) << PrintToString(languages);
@@ -128,7 +129,7 @@ TEST_F(LocalTest, TakesTheDevicesLanguageOrElseEnglish) {
 
 TEST_F(LocalTest, ALookupNeverFails) {
     bool done = false;
-    Local::init([&] { done = true; });
+    const Subscription loaded = Local::init([&] { done = true; });
     scope.step();
     EXPECT_TRUE(done);
     EXPECT_EQ(Local::get("start"), "[start]");

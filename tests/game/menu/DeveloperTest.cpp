@@ -3,6 +3,8 @@
 #include "engine/ui/TextList.h"
 #include "game/menu/developer/CheatMenu.h"
 #include "game/run/Hero.h"
+#include "playtest/ScreenReader.h"
+#include "playtest/Snapshot.h"
 
 using namespace engine;
 using namespace game;
@@ -23,6 +25,14 @@ protected:
                 list->setScrollPosition(std::min(row, list->rowCount() - 7) * 48);
         game->step(30);
         game->click(label);
+    }
+
+    /// Taps these buttons one after another, all within one frame.
+    void tapAtOnce(std::initializer_list<std::string_view> labels) {
+        for (const std::string_view label : labels) {
+            game->press(1, playtest::findButton(label));
+            game->release(1);
+        }
     }
 };
 
@@ -97,6 +107,25 @@ TEST_F(Developer, AnyLevelFileStartsGivenALife) {
     PlayerData::get().setLives(1);
     run("key back\nclick DEV\nclick levels_03.json\nuntil screen=prelevel_menu 10");
     run("key back\nwait 5\nclick DEV\nclick a.json\nuntil state=game 200");
+}
+
+/// The task icons come between frames; a level chosen in the same frame as the map is left must not follow
+/// the player to the next screen, or out of the menus.
+TEST_F(Developer, ALevelChosenAsTheMapIsLeftIsDroppedAndCanBeChosenAgain) {
+    launch();
+    run("click DEV");
+    tapAtOnce({"levels_02.json", "FREE RUN"});
+    run("wait 5");
+    EXPECT_EQ(playtest::currentScreen(), "unlock");
+    run("key back\nuntil screen=main 10\nwait 5\nclick DEV\nclick levels_02.json\nwait 1");
+    EXPECT_EQ(playtest::currentScreen(), "prelevel_menu");
+
+    restart();
+    PlayerData::get().setUnlockFreerun(true);
+    run("click DEV");
+    tapAtOnce({"levels_02.json", "FREE RUN"});
+    run("until state=game 300");
+    EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
 }
 
 }  // namespace

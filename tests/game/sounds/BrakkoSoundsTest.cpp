@@ -45,7 +45,7 @@ protected:
     bool load(ByteView archive) {
         folder.write("sounds/sounds.zip", asText(archive));
         bool done = false;
-        BrakkoSounds::init([&] { done = true; });
+        const Subscription loaded = BrakkoSounds::init([&] { done = true; });
         Runtime::get().loader().deliverAll();
         return done;
     }

@@ -31,9 +31,14 @@ std::string deviceLanguage() {
 
 }  // namespace
 
-void Local::init(std::function<void()> done) {
+void Local::init() {
     assertThat(!Singletons::find<Local>(), "Trying to initialize Localization second time");
-    Singletons::create<Local>().load(deviceLanguage(), std::move(done));
+    Singletons::create<Local>().load(deviceLanguage());
+}
+
+Subscription Local::init(std::function<void()> done) {
+    init();
+    return Singletons::require<Local>()._loaded.connect(std::move(done));
 }
 
 std::string Local::get(std::optional<std::string_view> key) {
@@ -43,8 +48,8 @@ std::string Local::get(std::optional<std::string_view> key) {
     return table.has(*key) ? table[*key].toText() : "[" + std::string(*key) + "]";
 }
 
-void Local::load(const std::string& language, std::function<void()> done) {
-    auto onRead = [this, language, done = std::move(done)](Loaded<JsonDocument> file) {
+void Local::load(const std::string& language) {
+    auto onRead = [this, language](Loaded<JsonDocument> file) {
         if (file) {
             logger.info("Localization are loaded");
             _file = *file;
@@ -52,10 +57,9 @@ void Local::load(const std::string& language, std::function<void()> done) {
         } else {
             logger.info("Failed to load localization: {0}", file.error);
             if (language != DEFAULT_LANGUAGE)
-                return load(DEFAULT_LANGUAGE, done);
+                return load(DEFAULT_LANGUAGE);
         }
-        if (done)
-            done();
+        _loaded.emit();
     };
     _loader = loadJsonFile("localization/local_" + language + ".json", std::move(onRead));
 }

@@ -58,8 +58,10 @@ void switchLoop(std::string_view& playing, Variants names, bool on) {
 
 }  // namespace
 
-void BrakkoSounds::init(std::function<void()> done) {
-    Singletons::create<BrakkoSounds>()._loading = loadSoundArchive(std::move(done));
+Subscription BrakkoSounds::init(std::function<void()> done) {
+    BrakkoSounds& sounds = Singletons::create<BrakkoSounds>();
+    sounds._loading = loadSoundArchive([&sounds] { sounds._loaded.emit(); });
+    return sounds._loaded.connect(std::move(done));
 }
 
 BrakkoSounds& BrakkoSounds::get() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Subscription.h"
+#include "engine/runtime/Signal.h"
 
 #include <functional>
 #include <string_view>
@@ -10,9 +10,9 @@ namespace game {
 /// The sound catalogue: one operation for each event of the game that is heard.
 class BrakkoSounds {
 public:
-    /// Creates the catalogue and reads the archive; `done` (may be empty) runs when all is registered.
-    /// An archive that cannot be read is fatal.
-    static void init(std::function<void()> done = {});
+    /// Creates the catalogue and reads the archive; `done` runs when all is registered, unless the
+    /// subscription has ended by then. An archive that cannot be read is fatal.
+    static engine::Subscription init(std::function<void()> done);
     static BrakkoSounds& get();
 
     static void pauseSounds();
@@ -99,6 +99,7 @@ public:
 
 private:
     engine::Subscription _loading;
+    engine::Signal<> _loaded;
     // The variant of each looping effect that plays now; empty for none.
     std::string_view _electroTrapSound;
     std::string_view _jetpakSound;

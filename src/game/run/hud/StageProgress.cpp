@@ -19,12 +19,14 @@ void StageProgress::updateStage(double heroX) {
     anim().advanceTime(x - std::exchange(_curTime, x));
 }
 
-void StageProgress::playAnim(std::string_view animation, std::function<void()> done) {
+Subscription StageProgress::playAnim(std::string_view animation, std::function<void()> done) {
     _finishing = true;
-    if (!anim().hasAnimation(animation))
-        return done();
+    if (!anim().hasAnimation(animation)) {
+        done();
+        return {};
+    }
     anim().play(animation, {.loops = 1});
-    _completion = anim().completed.connect([done = std::move(done)](const std::string&) { done(); });
+    return anim().completed.connect([done = std::move(done)](const std::string&) { done(); });
 }
 
 void StageProgress::updateAnim(double seconds) {
