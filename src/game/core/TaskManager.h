@@ -26,7 +26,7 @@ public:
     /// The task classes that a preset's "class" may name.
     static std::vector<std::string> classNames();
 
-    /// Null before `createTasks` and after `clearTasks`.
+    /// Null before `createTasks` and after `clearTasks` or `releaseTasks`.
     const Tasks* getActiveTasks() const { return _activeTasks ? &*_activeTasks : nullptr; }
     void createTasks(const std::vector<TaskRecord>& records);
     /// Also drops the kept statistic and the results of the last check.
