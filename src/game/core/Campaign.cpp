@@ -108,7 +108,11 @@ Campaign::LevelStars Campaign::calcStarsForLevel(int index) const {
     const CampaignLevel* level = levelAt(index);
     if (!level)
         return {};
-    return {countCompleted(*level), index == _curLevelIdx ? TaskManager::get().justMadeTasksCount() : 0};
+    const int completed = countCompleted(*level);
+    // A profile reset from the cheat menu drops the stars that the last run won, while the run's results
+    // stay.
+    const int just = index == _curLevelIdx ? TaskManager::get().justMadeTasksCount() : 0;
+    return {completed, std::min(just, completed)};
 }
 
 Subscription Campaign::loadActiveIcons(std::function<void()> done) {

@@ -111,6 +111,9 @@ TEST_F(CampaignTest, AWinStoresItsNewStarsAndTheirCountersOutliveTheRun) {
     EXPECT_THAT(campaign.calcStarsForLevel(1), FieldsAre(0, 0));
     EXPECT_EQ(campaign.calcStars(), 6);
     EXPECT_EQ(campaign.calcAllStars(), 7);
+    player.tasks().clear();  // as the cheat menu's reset does, before the map lights the stars just won
+    EXPECT_THAT(campaign.calcStarsForLevel(0), FieldsAre(0, 0));
+    player.tasks() = {"0101", "0102", "9999"};
 
     // A retry that completes nothing saves nothing, and keeps no counters.
     std::filesystem::remove(storeFile());
