@@ -45,11 +45,11 @@ void MenuState::showScreen(const std::string& id) {
 }
 
 Subscription MenuState::showScreen(const std::string& id, Callback done) {
-    auto waiting = std::make_unique<Signal<>>();
-    Subscription subscription = waiting->connect(std::move(done));
-    showScreen(id);
-    _completeCallback = std::move(waiting);
-    return subscription;
+    // Kept before the screen is built, so that one that asks for another as it is built takes its place.
+    _completeCallback = std::make_unique<Signal<>>();
+    Subscription waiting = _completeCallback->connect(std::move(done));
+    _navigator->showScreen(id);
+    return waiting;
 }
 
 void MenuState::onBack(KeyEvent& event) {
