@@ -3,6 +3,7 @@
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
+#include "game/core/TaskManager.h"
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
@@ -42,6 +43,8 @@ void PreLevelMenu::loadAndShow(const std::string& path) {
     chosen().waitingForIcons = Campaign::get().loadActiveIcons([path, asker] {
         if (const auto screen = asker.lock(); screen && screen->onStage())
             show(path, false);
+        else
+            TaskManager::get().releaseTasks();  // nor does the level stay chosen for the screens that follow
     });
 }
 

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/TextList.h"
+#include "game/core/TaskManager.h"
 #include "game/menu/developer/CheatMenu.h"
 #include "game/run/Hero.h"
 #include "playtest/ScreenReader.h"
@@ -117,6 +118,7 @@ TEST_F(Developer, ALevelChosenAsTheMapIsLeftIsDroppedAndCanBeChosenAgain) {
     tapAtOnce({"levels_02.json", "FREE RUN"});
     run("wait 5");
     EXPECT_EQ(playtest::currentScreen(), "unlock");
+    EXPECT_FALSE(TaskManager::get().getActiveTasks()) << "the dropped level still counts in the headers";
     run("key back\nuntil screen=main 10\nwait 5\nclick DEV\nclick levels_02.json\nwait 1");
     EXPECT_EQ(playtest::currentScreen(), "prelevel_menu");
 
