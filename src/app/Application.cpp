@@ -11,6 +11,7 @@
 #include "game/core/Main.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/core/sounds/SoundArchive.h"
+#include "game/menu/IBack.h"
 #include "game/menu/MenuState.h"
 #include "game/run/GameState.h"
 
@@ -33,8 +34,11 @@ void onKeyDown(KeyEvent& event) {
         menu->onBack(event);
     else if (auto* run = GameState::getState())
         run->onBack(event);
-    else
+    else {
+        // A run loads.
         event.preventDefault();
+        backToAnsweringPopUp();
+    }
 }
 
 void onActivate() {

@@ -12,6 +12,16 @@ class [[nodiscard]] Subscription {
 public:
     /// What the source keeps of a subscription. A source that is done with it clears `live`.
     struct Link {
+        Link() = default;
+        Link(const Link&) = delete;
+        Link& operator=(const Link&) = delete;
+        virtual ~Link() = default;
+
+        /// Runs when the handle ends a live subscription, its destructor included. Most sources look at
+        /// `live` when they next would call; one that holds more meanwhile, such as boxes on the screen,
+        /// lets go of it here.
+        virtual void cancelled() noexcept {}
+
         bool live = true;
     };
 
@@ -28,9 +38,9 @@ public:
     ~Subscription() { cancel(); }
 
     void cancel() noexcept {
-        if (const auto link = _link.lock())
-            link->live = false;
-        _link.reset();
+        const auto link = std::exchange(_link, {}).lock();
+        if (link && std::exchange(link->live, false))
+            link->cancelled();
     }
 
     bool active() const {

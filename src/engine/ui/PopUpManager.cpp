@@ -26,6 +26,7 @@ bool PopUpManager::addPopUp(const ControlPtr& popUp) {
     }
     popUp->validate();
     arrange();
+    changed.emit();
     return true;
 }
 
@@ -37,6 +38,20 @@ void PopUpManager::removePopUp(DisplayObject& popUp) {
 bool PopUpManager::isPopUp(const DisplayObject& object) const {
     return std::any_of(_entries.begin(), _entries.end(),
                        [&](const Entry& entry) { return entry.popUp.lock().get() == &object; });
+}
+
+bool PopUpManager::covers(const DisplayObject& object) const {
+    const Stage& stage = Stage::get();
+    const DisplayObject* below = &object;
+    while (below->parent() && below->parent() != &stage)
+        below = below->parent();
+    if (!below->parent())
+        return false;
+    const int index = stage.getChildIndex(*below);
+    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& entry) {
+        const ControlPtr overlay = entry.overlay.lock();
+        return overlay && stage.getChildIndex(*overlay) > index;
+    });
 }
 
 ControlPtr PopUpManager::topPopUp() const {
@@ -57,6 +72,7 @@ void PopUpManager::forget(const Control& popUp) {
     _entries.erase(entry);
     if (overlay)
         overlay->dispose();
+    changed.emit();
 }
 
 void PopUpManager::arrange() const {

@@ -25,10 +25,15 @@ public:
     void removePopUp(DisplayObject& popUp);
 
     bool isPopUp(const DisplayObject& object) const;
+    /// Whether a pop-up lies above `object`, whose touches its overlay then takes. False off the stage.
+    bool covers(const DisplayObject& object) const;
     /// Null when none is open.
     ControlPtr topPopUp() const;
     /// From the bottom up.
     std::vector<ControlPtr> popUps() const;
+
+    /// After a pop-up has opened or gone.
+    Signal<> changed;
 
 private:
     /// The stage owns both.

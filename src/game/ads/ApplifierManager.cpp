@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Uncaught.h"
 #include "game/ads/AndroidTrinkets.h"
 #include "game/ads/Applifier.h"
 #include "game/core/localization/Local.h"
@@ -29,27 +30,45 @@ ApplifierManager::ApplifierManager() : _monitor(std::string(build::REACHABILITY_
     _lifelong += Runtime::get().activated.connect([this] { onActivate(); });
 }
 
-void ApplifierManager::showRegeneration(Callbacks callbacks) {
-    start(Applifier::KEY_REGENERAION, std::move(callbacks));
+Subscription ApplifierManager::showRegeneration(Callbacks callbacks) {
+    return start(Applifier::KEY_REGENERAION, std::move(callbacks));
 }
 
-void ApplifierManager::showFourEnergy(Callbacks callbacks) {
-    start(Applifier::KEY_FOUR_ENERGY, std::move(callbacks));
+Subscription ApplifierManager::showFourEnergy(Callbacks callbacks) {
+    return start(Applifier::KEY_FOUR_ENERGY, std::move(callbacks));
 }
 
-void ApplifierManager::showUnlockLevel(Callbacks callbacks) {
-    start(Applifier::KEY_UNLOCK_LEVEL, std::move(callbacks));
+Subscription ApplifierManager::showUnlockLevel(Callbacks callbacks) {
+    return start(Applifier::KEY_UNLOCK_LEVEL, std::move(callbacks));
 }
 
-void ApplifierManager::start(std::string_view rewardKey, Callbacks callbacks) {
+void ApplifierManager::Request::cancelled() noexcept {
+    guarded([this] { manager.drop(*this); });
+}
+
+Subscription ApplifierManager::start(std::string_view rewardKey, Callbacks callbacks) {
     fail();
     _state = State::Checking;
     _rewardKey = rewardKey;
+    _request = std::make_shared<Request>(*this);
+    Subscription handle(_request);
     _callbacks = std::move(callbacks);
     _monitor.start();
     _clientEvents += Applifier::getInst().initComplete.connect([this] { showStep(); });
     _clientEvents += Applifier::getInst().initFailed.connect([this] { showNoVideo(); });
     openBox("connection_title", "connecting_info", {}, [this] { fail(); });
+    return handle;
+}
+
+void ApplifierManager::drop(const Request& request) {
+    if (_showInfoOnReturn.request.get() == &request)
+        _showInfoOnReturn = {};
+    if (_request.get() != &request)
+        return;
+    const bool playing = _state == State::Video;
+    finish();
+    if (playing)
+        Applifier::getInst().hide();
 }
 
 void ApplifierManager::checkHTTP(bool available) {
@@ -69,7 +88,7 @@ void ApplifierManager::openWifiSetting() {
     stopWaitConnection();
     _state = State::InSettings;
     _callbacks.showInfo();
-    _showInfoOnReturn = _callbacks.showInfo;
+    _showInfoOnReturn = {_request, _callbacks.showInfo};
     try {
         AndroidTrinkets().showWIFI();
     } catch (const std::exception& error) {
@@ -85,8 +104,8 @@ void ApplifierManager::onActivate() {
         const double seconds = Params::get().number("delayWaitNetworkConnection", 0);
         _deadline = Runtime::get().timers().after(seconds * 1000, [this] { fail(); });
     }
-    if (const Callback showInfo = std::exchange(_showInfoOnReturn, nullptr))
-        showInfo();
+    if (const OwedShowInfo owed = std::exchange(_showInfoOnReturn, {}); owed.showInfo)
+        owed.showInfo();
 }
 
 void ApplifierManager::showStep() {
@@ -110,7 +129,7 @@ void ApplifierManager::showStep() {
 void ApplifierManager::playVideo() {
     closeBox();
     _state = State::Video;
-    _showInfoOnReturn = _callbacks.showInfo;
+    _showInfoOnReturn = {_request, _callbacks.showInfo};
 
     Applifier& applifier = Applifier::getInst();
     _clientEvents.clear();
@@ -141,7 +160,7 @@ void ApplifierManager::fail() {
     if (_state == State::Idle)
         return;
     const Callbacks callbacks = finish();
-    _showInfoOnReturn = nullptr;
+    _showInfoOnReturn = {};
     callbacks.showInfo();
     callbacks.failed();
 }
@@ -151,6 +170,7 @@ ApplifierManager::Callbacks ApplifierManager::finish() {
     closeBox();
     _clientEvents.clear();
     _state = State::Idle;
+    _request.reset();
     return std::exchange(_callbacks, {});
 }
 
@@ -164,10 +184,13 @@ void ApplifierManager::stopWaitConnection() {
 void ApplifierManager::openBox(std::string_view titleKey, std::string_view textKey, Callback onOk,
                                Callback onCancel) {
     closeBox();
-    _showInfoOnReturn = nullptr;
+    _showInfoOnReturn = {};
     _callbacks.hideInfo();
     const auto box =
         SystemMenu::show(Local::get(titleKey), Local::get(textKey), std::move(onOk), std::move(onCancel));
+    // The request cannot go on without it, and the error has been reported.
+    if (!box)
+        return fail();
     _box = box;
     _boxDismissed = box->removedFromStage.connect([this] { fail(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Subscription.h"
 #include "engine/services/ReachabilityMonitor.h"
 
 #include <memory>
@@ -11,11 +12,15 @@ class SystemMenu;
 
 /// Runs one request for a rewarded video: checks the network, talks the player through the lack of it, shows
 /// the video and reports how it ended. The back key on any of its boxes cancels the request.
+///
+/// The menu that asks holds the request by its handle. Once the handle ends, no callback of the request runs
+/// any more, and the request winds down without a word: its box closes, the polling and the deadlines stop,
+/// and a video that plays for it closes without its reward.
 class ApplifierManager {
 public:
     using Callback = std::function<void()>;
 
-    /// Exactly one of the first two ends a request. All may come after the menu that asked has gone.
+    /// Exactly one of the first two ends a request whose handle is held. None runs once it is not.
     struct Callbacks {
         Callback complete;  ///< the video was watched to its end
         Callback failed;
@@ -28,14 +33,31 @@ public:
     ApplifierManager();
 
     /// A request that still runs fails first.
-    void showRegeneration(Callbacks callbacks);
-    void showFourEnergy(Callbacks callbacks);
-    void showUnlockLevel(Callbacks callbacks);
+    engine::Subscription showRegeneration(Callbacks callbacks);
+    engine::Subscription showFourEnergy(Callbacks callbacks);
+    engine::Subscription showUnlockLevel(Callbacks callbacks);
 
 private:
     enum class State { Idle, Checking, Asking, InSettings, Waiting, Initialising, NoVideo, Video };
 
-    void start(std::string_view rewardKey, Callbacks callbacks);
+    /// The manager's end of a request's handle. It lives while the request runs, and after that for as long
+    /// as its `showInfo` is owed to an activation.
+    struct Request : engine::Subscription::Link {
+        explicit Request(ApplifierManager& manager) : manager(manager) {}
+        void cancelled() noexcept override;
+
+        ApplifierManager& manager;
+    };
+
+    /// A `showInfo` that the activation after a video or the settings brings.
+    struct OwedShowInfo {
+        std::shared_ptr<Request> request;
+        Callback showInfo;
+    };
+
+    engine::Subscription start(std::string_view rewardKey, Callbacks callbacks);
+    /// The asking menu let go of `request`.
+    void drop(const Request& request);
     void checkHTTP(bool available);
     void openWifiSetting();
     void onActivate();
@@ -53,8 +75,9 @@ private:
 
     State _state = State::Idle;
     std::string_view _rewardKey;
+    std::shared_ptr<Request> _request;  // while one runs
     Callbacks _callbacks;
-    Callback _showInfoOnReturn;  // owed to the activation that follows a video or the settings
+    OwedShowInfo _showInfoOnReturn;
     engine::ReachabilityMonitor _monitor;
     std::weak_ptr<SystemMenu> _box;
     engine::Subscription _boxDismissed;

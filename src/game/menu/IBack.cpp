@@ -17,4 +17,12 @@ bool backOutOfPopUp() {
     return true;
 }
 
+bool backToAnsweringPopUp() {
+    const ui::ControlPtr popUp = ui::PopUpManager::get().topPopUp();
+    auto* answering = dynamic_cast<IBack*>(popUp.get());
+    if (answering)
+        answering->onBack();
+    return answering != nullptr;
+}
+
 }  // namespace game

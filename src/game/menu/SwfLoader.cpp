@@ -5,6 +5,7 @@
 #include "engine/display/TextField.h"
 #include "engine/movie/MovieLoader.h"
 #include "engine/runtime/Logger.h"
+#include "engine/ui/PopUpManager.h"
 
 using namespace engine;
 
@@ -39,7 +40,12 @@ DisplayObjectPtr SwfLoader::getChildByInstanceName(const DisplayObjectContainer&
     return nullptr;
 }
 
-SwfLoader::SwfLoader(std::string source) : _source(std::move(source)) {}
+SwfLoader::SwfLoader(std::string source)
+    : _popUps(ui::PopUpManager::get().changed.connect([this] {
+          if (onStage())
+              followCover();
+      })),
+      _source(std::move(source)) {}
 
 SwfLoader::~SwfLoader() {
     if (_movieClip)
@@ -57,13 +63,20 @@ void SwfLoader::setSource(std::string source) {
 
 void SwfLoader::hide() {
     _hidden = true;
-    if (_movieClip)
-        _movieClip->removeFromParent();
+    followCover();
 }
 
 void SwfLoader::show() {
     _hidden = false;
-    if (_movieClip && !_movieClip->parent())
+    followCover();
+}
+
+void SwfLoader::followCover() {
+    if (!_movieClip)
+        return;
+    if (_hidden || ui::PopUpManager::get().covers(*this))
+        _movieClip->removeFromParent();
+    else if (!_movieClip->parent())
         Stage::get().movieLayer().addChild(_movieClip);
 }
 

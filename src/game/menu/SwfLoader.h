@@ -9,7 +9,9 @@
 namespace game {
 
 /// A control that loads a movie and keeps it over its own place, on the stage's movie layer. That layer lies
-/// above all pop-ups, so a screen hides its movies while one is open.
+/// above all pop-ups, so the movie leaves it while a pop-up covers the control, whoever opened that: it would
+/// lie over the pop-up and take its touches. A screen also hides its movies before it opens a pop-up of its
+/// own, and shows them again when that closes.
 ///
 /// The movie is shifted by the control's own position once more, so a panel belongs at the origin of its
 /// parent: add it with `placeIn`.
@@ -35,7 +37,8 @@ public:
     void setSource(std::string source);
     bool isLoaded() const { return _isLoaded; }
 
-    /// Both also hold for a movie that is still loading.
+    /// Both also hold for a movie that is still loading. A shown movie still waits for any pop-up that
+    /// covers the control.
     virtual void hide();
     virtual void show();
 
@@ -99,10 +102,13 @@ private:
     void onLoadFailed(const std::string& error);
     void dropMovie();
     void placeMovie();
+    /// Puts the movie on the layer or takes it off, as it is shown and uncovered or not.
+    void followCover();
     void setMargin(double& margin, double value);
 
     engine::Subscription _loader;
     engine::Subscription _frames;
+    engine::Subscription _popUps;
     std::string _source;
     std::optional<std::string> _lastURL;
     bool _isLoaded = false;

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "game/menu/IBack.h"
 
 namespace game {
 
 class BrakkoButton;
 
 /// The modal message box. It shows its texts as given, and has a button for each callback that is given.
-/// A button runs its callback and then closes the box; the back key removes it without either.
-class SystemMenu : public engine::ui::Control {
+/// A button runs its callback and then closes the box; the back key removes it without either, also while a
+/// run loads.
+class SystemMenu : public engine::ui::Control, public IBack {
 public:
     using Callback = std::function<void()>;
 
@@ -25,6 +27,7 @@ public:
 
     /// Runs no callback. Does nothing for a box that is not open.
     void close();
+    void onBack() override { close(); }
 
 protected:
     void initialize() override;

@@ -37,24 +37,21 @@ MenuScreen::Action VideoOfferScreen::unlessLocked(Action action) const {
 }
 
 void VideoOfferScreen::requestVideo(Request request, const Action& reward) {
-    const auto whileAlive = [link = std::weak_ptr(sharedAs<VideoOfferScreen>())](auto step) {
-        return [link, step] {
-            if (const auto screen = link.lock())
-                step(*screen);
-        };
-    };
-    const auto unlock = whileAlive([](VideoOfferScreen& screen) { screen._btnLock = false; });
     _btnLock = true;
-    (ApplifierManager::getInstance().*request)({
+    _request = (ApplifierManager::getInstance().*request)({
         .complete =
-            [unlock, reward] {
-                unlock();
+            [this, reward] {
+                _btnLock = false;
                 reward();
             },
-        .failed = unlock,
-        .hideInfo = whileAlive([](VideoOfferScreen& screen) { screen.setInfoShown(false); }),
-        .showInfo = whileAlive([](VideoOfferScreen& screen) { screen.setInfoShown(true); }),
+        .failed = [this] { _btnLock = false; },
+        .hideInfo = [this] { setInfoShown(false); },
+        .showInfo = [this] { setInfoShown(true); },
     });
+}
+
+void VideoOfferScreen::onRemovedFromStage() {
+    _request.cancel();
 }
 
 void VideoOfferScreen::setInfoShown(bool shown) {

@@ -7,10 +7,11 @@
 namespace game {
 
 /// A screen with a movie, and a FREE button that asks for a rewarded video. Its buttons are locked for as
-/// long as that request runs.
+/// long as that request runs. The request ends without a word when the screen leaves the stage, so nothing
+/// of it comes back to a screen that has gone.
 class VideoOfferScreen : public MenuScreen {
 protected:
-    using Request = void (ApplifierManager::*)(ApplifierManager::Callbacks);
+    using Request = engine::Subscription (ApplifierManager::*)(ApplifierManager::Callbacks);
 
     /// As large as the stage, so that it can also be a pop-up.
     VideoOfferScreen();
@@ -25,9 +26,11 @@ protected:
     /// Hides the movie for good.
     void retireInfo();
 
-    /// `reward` also runs when the screen has gone by then, so it captures nothing but weakly.
+    /// `reward` runs only while the screen is on the stage.
     void addFreeButton(Request request, Action reward);
     Action unlessLocked(Action action) const;
+
+    void onRemovedFromStage() override;
 
 private:
     void requestVideo(Request request, const Action& reward);
@@ -36,6 +39,7 @@ private:
     std::shared_ptr<SwfLoader> _infoArea;
     std::shared_ptr<BrakkoButton> _viewAdButton;
     bool _btnLock = false;
+    engine::Subscription _request;  // last, so that it ends before what its callbacks touch
 };
 
 }  // namespace game

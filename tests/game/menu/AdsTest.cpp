@@ -60,7 +60,7 @@ protected:
     }
 
     void request() {
-        ApplifierManager::getInstance().showRegeneration(
+        held = ApplifierManager::getInstance().showRegeneration(
             {[this] { outcome += "complete"; }, [this] { outcome += "failed"; },
              [this] { infoShown = false; }, [this] { infoShown = true; }});
     }
@@ -75,6 +75,7 @@ protected:
             {"opens", [this] { client->didOpen.emit(); }},
             {"reward", [this] { client->videoCompleted.emit("default"); }},
             {"closes", [this] { client->didClose.emit(); }},
+            {"let go", [this] { held.cancel(); }},
             {"no opener", [] { Singletons::destroy<Opener>(); }},
             {"no extension", [] { NativeExtensions::get().install(AndroidTrinkets::EXTENSION_ID, {}); }},
             {"offline request",
@@ -93,6 +94,7 @@ protected:
     ScriptedVideo* client = nullptr;
     std::string outcome;
     bool infoShown = true;
+    Subscription held;
 };
 
 constexpr const char* CONNECTING = "Connecting...";
@@ -142,6 +144,13 @@ const VideoCase VIDEO_CASES[] = {
     {"NoDeviceExtension", {"ready", "no extension", "offline request", "click OK"}, "", 0, "failed"},
     {"StrayActivation", {"ready", "offline request", "deactivate", "activate"}, ASKING, 0, ""},
     {"SecondRequest", {"ready", "offline request", "click OK", "request"}, CONNECTING, 0, "failed"},
+    {"LetGoWhileAsking", {"ready", "offline request", "let go", "network up", "wait 90"}, "", 0, ""},
+    {"LetGoInSettings",
+     {"ready", "offline request", "click OK", "let go", "activate", "wait 460"},
+     "",
+     0,
+     ""},
+    {"LetGoDuringTheVideo", {"ready", "request", "wait 2", "opens", "let go", "reward", "closes"}, "", 1, ""},
 };
 
 TEST_P(VideoFlow, Reaches) {
@@ -160,6 +169,23 @@ TEST_P(VideoFlow, Reaches) {
 
 INSTANTIATE_TEST_SUITE_P(States, VideoFlow, ValuesIn(VIDEO_CASES),
                          [](const auto& row) { return row.param.name; });
+
+using LeftScreen = MenuFixture;
+
+TEST_F(LeftScreen, EndsItsRequestSoThatNoVideoComesLaterAndNothingIsGranted) {
+    launch();
+    Singletons::adopt<Opener, CoveringOpener>();
+    // Back works on the gate while the player is in the network settings.
+    run("network down\nclick FREE RUN\nuntil screen=unlock 1\nwait 3\nclick FREE\nwait 60\nclick OK");
+    run("key back\nuntil screen=main 1\nwait 3");
+    run("click START\nuntil screen=prelevel_menu 10\nwait 2\nclick START\nuntil state=game 200");
+    run("network up\nactivate\nwait 400");
+    EXPECT_THAT(events("Applifier shown"), IsEmpty());
+    EXPECT_FALSE(PlayerData::get().unlockFreerun());
+    EXPECT_THAT(events("Start free run"), IsEmpty());
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
 
 class Interstitials : public MenuFixture {
 protected:

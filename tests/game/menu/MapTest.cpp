@@ -3,6 +3,7 @@
 #include "game/core/Campaign.h"
 #include "game/core/Settings.h"
 #include "game/menu/GameTheme.h"
+#include "game/menu/SystemMenu.h"
 
 using namespace engine;
 using namespace game;
@@ -106,6 +107,26 @@ TEST_F(Map, TheRatePromptComesBackUntilThePlayerHasRated) {
         loadMaps(5);
     }
     EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(Map, ABoxThatItDidNotOpenHidesItAndTakesTheTapsOnItsLevelsAndMarker) {
+    launch();
+    const auto centreOf = [](std::string_view child) {
+        return movie().getChildByName(child)->getBounds(nullptr).centre();
+    };
+    const Point level = centreOf("levels_01");
+    const Point marker = centreOf("current");
+    const auto box = SystemMenu::show("Elsewhere", "", {}, [] {});
+    EXPECT_EQ(moviesShown(), 0);
+    game->tap(level);
+    game->tap(marker);
+    run("wait 30");
+    EXPECT_EQ(playtest::currentScreen(), "main");
+
+    box->close();
+    EXPECT_EQ(moviesShown(), 1);
+    game->tap(marker);
+    run("until screen=prelevel_menu 30");
 }
 
 TEST_F(Map, TheSoundToggleWorksAlsoAfterTheMapWasHidden) {

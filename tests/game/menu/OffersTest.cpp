@@ -91,9 +91,11 @@ TEST_F(Offers, TheFreeRunStartsOnceItIsOpenedUnlessNoLifeIsLeft) {
     EXPECT_THAT(events("Start free run"), SizeIs(1));
 }
 
+constexpr const char* OFFERING_LEVEL = R"({"params": {"startY": 2, "heroSpeedMult": 1}, "buy4energy": true,
+                                         "objects": [{"type": "exit", "x": 30, "y": 12}]})";
+
 TEST_F(Offers, TheFourthEnergyComesForNutsOrAVideo) {
-    app.write("levels/hard.json", R"({"params": {"startY": 2, "heroSpeedMult": 1}, "buy4energy": true,
-                                      "objects": [{"type": "exit", "x": 30, "y": 12}]})");
+    app.write("levels/hard.json", OFFERING_LEVEL);
     const struct {
         const char* script;
         double energy;
@@ -115,6 +117,22 @@ TEST_F(Offers, TheFourthEnergyComesForNutsOrAVideo) {
     EXPECT_THAT(events("Buy_Additional_Energy"),
                 ElementsAre(R"({"Restart_Count":0,"Way":"Applifier","level":"levels/hard.json"})",
                             R"({"Restart_Count":0,"Way":"Cogs","level":"levels/hard.json"})"));
+}
+
+TEST_F(Offers, BackClosesAConnectionBoxOverTheFourthEnergyAndTheOfferGoesOn) {
+    app.write("levels/hard.json", OFFERING_LEVEL);
+    game.emplace(playtest::Options{app.path(), home.path(), {"level=levels/hard.json"}});
+    ASSERT_TRUE(game->stepUntil([&] { return shows("120"); }, 200));
+    run("network down\nclick FREE\nwait 60");
+    ASSERT_TRUE(shows("Do you want turn on Internet Connection?"));
+    run("key back\nwait 2");
+    EXPECT_THAT(popups(), ElementsAre("BuyFouthEnergyMenu"));
+    EXPECT_EQ(moviesShown(), 1);
+    run("key back\nwait 2");
+    EXPECT_THAT(popups(), ElementsAre("BuyFouthEnergyMenu")) << "the offer keeps to its buttons";
+    run(std::string("network up\n") + WATCH_VIDEO);
+    run("until state=game 200\nwait 2");
+    EXPECT_EQ(playtest::currentHero()->energy, 4);
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ void BuyFouthEnergyMenu::initialize() {
     addInfo<BuyFourEnergyInfo>(_priceBuy4Energy);
     addButton(Slot::Left, "notbuy4energy", unlessLocked([this] { closed.emit(); }));
     addButton(Slot::Right, "buy4energy", unlessLocked([this] { buyEnergy.emit(); }));
-    addFreeButton(&ApplifierManager::showFourEnergy, [link = std::weak_ptr(sharedAs<BuyFouthEnergyMenu>())] {
-        if (const auto offer = link.lock())
-            offer->freeEnergy.emit();
-    });
+    addFreeButton(&ApplifierManager::showFourEnergy, [this] { freeEnergy.emit(); });
 }
 
 }  // namespace game

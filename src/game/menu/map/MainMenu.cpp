@@ -221,6 +221,9 @@ void MainMenu::askForRating() {
     };
     showPanel(false);
     const auto box = SystemMenu::show(Local::get("rate_us"), Local::get("rate_us_text"), rate, [] {});
+    // The prompt comes again at a later load; its failure has been reported.
+    if (!box)
+        return showPanel(true);
     box->setOkButtonLabel(Local::get("rate_us_label"));
     box->setCancelButtonLabel(Local::get("later_label"));
     whenPopUpCloses([this] { showPanel(true); });

@@ -53,10 +53,9 @@ void RegenerationMenu::initialize() {
     refresh();
 
     addButton(Slot::Left, "back", unlessLocked([this] { close(); }));
-    addFreeButton(&ApplifierManager::showRegeneration, [link = std::weak_ptr(sharedAs<RegenerationMenu>())] {
+    addFreeButton(&ApplifierManager::showRegeneration, [this] {
         grantLives();
-        if (const auto menu = link.lock(); menu && menu->onStage())
-            menu->closeSoonIfFull();
+        closeSoonIfFull();
     });
 }
 

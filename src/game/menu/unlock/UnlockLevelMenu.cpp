@@ -76,16 +76,14 @@ void UnlockLevelMenu::initialize() {
 }
 
 MenuScreen::Action UnlockLevelMenu::unlocking(const std::string& gateLevel, const char* way) {
-    return [link = std::weak_ptr(sharedAs<UnlockLevelMenu>()), gateLevel, way] {
+    return [this, gateLevel, way] {
         if (!gateLevel.empty())
             return unlockAct(gateLevel, way);
         unlockFreeRun(way);
         if (PlayerData::get().lives() > 0)
             startFreeRun();
-        else if (const auto screen = link.lock(); screen && screen->onStage())
-            screen->offerLives();
         else
-            MainMenu::showRegeneration();
+            offerLives();
     };
 }
 

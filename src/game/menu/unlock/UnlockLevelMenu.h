@@ -17,7 +17,7 @@ protected:
     void initialize() override;
 
 private:
-    /// The step that opens the gate, with or without this screen. `gateLevel` is empty for the free run.
+    /// The step that opens the gate. `gateLevel` is empty for the free run.
     Action unlocking(const std::string& gateLevel, const char* way);
     void offerLives();
 };
