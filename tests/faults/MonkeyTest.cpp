@@ -1,13 +1,13 @@
 #include "faults/Monkey.h"
 
 #include "engine/runtime/Json.h"
-#include "faults/Seed.h"
 #include "faults/WayOut.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
 #include "game/shared/Params.h"
 #include "support/Folders.h"
+#include "support/Seed.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -60,7 +60,21 @@ void expectSound(const Profile& profile) {
     EXPECT_THAT(profile.currentLevel, AllOf(Ge(0), Le(std::ssize(Campaign::get().getAllLevels()))));
 }
 
-class RandomInput : public TestWithParam<bool> {
+/// The stretches that every run of the suite plays, in each mode. A seed that fails goes to the tests of its
+/// fault, not here.
+constexpr std::uint64_t SEEDS[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+/// Those, or only the one that `--gtest_random_seed=N` asks for.
+std::vector<std::uint64_t> seedsToPlay() {
+    if (const std::uint64_t chosen = test::chosenSeed())
+        return {chosen};
+    return {std::begin(SEEDS), std::end(SEEDS)};
+}
+
+/// In developer mode or not, and the seed.
+using Trial = std::tuple<bool, std::uint64_t>;
+
+class RandomInput : public TestWithParam<Trial> {
 protected:
     /// Launches the game, does up to so many events, and leaves it. Returns the number done.
     int play(int maxEvents, double patience) {
@@ -96,19 +110,26 @@ protected:
 
     const test::TempDir app;
     const test::TempDir home;
-    Random random = test::seededRandom();
+    const std::uint64_t seed = std::get<1>(GetParam());
+    Random random{seed};
 };
 
 TEST_P(RandomInput, BreaksNothingAndTrapsNobody) {
+    const bool developer = std::get<0>(GetParam());
+    SCOPED_TRACE("played again by " +
+                 test::replayLine(seed, fmt::format("Monkey/*/{}_*", developer ? "developer" : "player")));
     app.mirror(test::packageDir());
-    if (GetParam())
+    if (developer)
         app.write("developer", "");
     for (const auto [events, patience] : MOODS)
         for (int left = events; left > 0 && !HasFailure();)
             left -= play(std::min(left, events / LAUNCHES_PER_MOOD + 1), patience);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, RandomInput, Bool(),
-                         [](const auto& info) { return info.param ? "developer" : "player"; });
+std::string trialName(const TestParamInfo<Trial>& info) {
+    return fmt::format("{}_{}", std::get<0>(info.param) ? "developer" : "player", std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, RandomInput, Combine(Bool(), ValuesIn(seedsToPlay())), trialName);
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "faults/Seed.h"
 #include "game/core/PlayerData.h"
 #include "playtest/Driver.h"
 #include "support/Folders.h"
 #include "support/FullDisk.h"
+#include "support/Seed.h"
 
 #include <gmock/gmock.h>
 

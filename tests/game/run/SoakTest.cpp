@@ -2,6 +2,7 @@
 #include "game/run/BoosterManager.h"
 #include "game/run/FreeRunParams.h"
 #include "game/run/RunFixture.h"
+#include "support/Seed.h"
 
 using namespace engine;
 using namespace game;
@@ -9,6 +10,9 @@ using namespace game;
 namespace {
 
 struct Soak : RunFixture {
+    /// The stretch of moves that the suite plays, unless `--gtest_random_seed=N` asks for another.
+    static constexpr std::uint64_t SEED = 7;
+
     void playAtRandom(Random& dice) {
         constexpr const char* MOVES[] = {"keydown space", "keyup space", "key space",
                                          "key ctrl",      "tap 800 300", "tap 100 300"};
@@ -32,7 +36,9 @@ TEST_F(Soak, AFreeRunOfRandomMovesBoostersPausesAndRescuesNeverSticksOrFails) {
     startFreeRun();
     game->tap({480, 505});
 
-    Random dice(7);
+    const std::uint64_t seed = test::chosenSeed(SEED);
+    SCOPED_TRACE("played again by " + test::replayLine(seed, "Soak.*"));
+    Random dice(seed);
     while (FreeRunParams::get().sectionNumber() < 5) {
         ASSERT_LT(game->frame(), 40000) << "stuck at x " << hero().x() << " in " << animation();
         ASSERT_LT(hero().y(), 480) << "fell through the floor";
