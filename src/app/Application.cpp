@@ -35,7 +35,7 @@ void onKeyDown(KeyEvent& event) {
     else if (auto* run = GameState::getState())
         run->onBack(event);
     else {
-        // A run loads.
+        // A run loads, or the game is still starting.
         event.preventDefault();
         backToAnsweringPopUp();
     }
