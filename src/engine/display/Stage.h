@@ -43,6 +43,8 @@ public:
 
     /// Marks the remaining steps of a touch as `claimed`.
     void claimTouch(int id) { _touches.claim(id); }
+    /// The same for every touch that is down.
+    void claimTouches() { _touches.claimAll(); }
 
     Graphics& graphics() { return *_graphics; }
     /// Draws a frame and shows it.

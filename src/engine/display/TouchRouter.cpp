@@ -15,6 +15,11 @@ void TouchRouter::claim(int id) {
         finger->second.claimed = true;
 }
 
+void TouchRouter::claimAll() {
+    for (auto& [id, finger] : _fingers)
+        finger.claimed = true;
+}
+
 void TouchRouter::onTouch(const ScreenTouch& touch) {
     const Point position = toStage(touch.position);
     if (touch.phase == TouchPhase::Began) {

@@ -15,6 +15,7 @@ public:
     explicit TouchRouter(Stage& stage);
 
     void claim(int id);
+    void claimAll();
     DisplayObject* targetAt(Point position) const;
 
 private:

@@ -26,6 +26,8 @@ bool PopUpManager::addPopUp(const ControlPtr& popUp) {
     }
     popUp->validate();
     arrange();
+    // A finger that is down already was aimed at what the pop-up now covers: its release presses nothing.
+    Stage::get().claimTouches();
     changed.emit();
     return true;
 }

@@ -130,4 +130,21 @@ TEST_F(Developer, ALevelChosenAsTheMapIsLeftIsDroppedAndCanBeChosenAgain) {
     EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
 }
 
+TEST_F(Developer, AMenuThatOpensOverAHeldButtonTakesItsTouch) {
+    launch();
+    PlayerData::get().setUnlockFreerun(true);
+    // Both found first, for the menu covers the map at once.
+    const engine::Point freeRun = playtest::findButton("FREE RUN");
+    const engine::Point dev = playtest::findButton("DEV");
+    game->press(1, freeRun);
+    game->press(2, dev);
+    game->release(2);
+    ASSERT_THAT(popups(), ElementsAre("DevelopMenu"));
+    game->release(1);
+    run("wait 5");
+    EXPECT_EQ(playtest::currentState(), "menu") << "the free run started under the menu";
+    EXPECT_THAT(popups(), ElementsAre("DevelopMenu"));
+    EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
+}
+
 }  // namespace
