@@ -43,7 +43,8 @@ public:
 
     /// Marks the remaining steps of a touch as `claimed`.
     void claimTouch(int id) { _touches.claim(id); }
-    /// The same for every touch that is down.
+    /// The same for every touch that is down, but those on the system layer: nothing that opens later lies
+    /// above them.
     void claimTouches() { _touches.claimAll(); }
 
     Graphics& graphics() { return *_graphics; }

@@ -17,7 +17,7 @@ void TouchRouter::claim(int id) {
 
 void TouchRouter::claimAll() {
     for (auto& [id, finger] : _fingers)
-        finger.claimed = true;
+        finger.claimed = finger.claimed || !finger.onSystemLayer;
 }
 
 void TouchRouter::onTouch(const ScreenTouch& touch) {
@@ -29,7 +29,8 @@ void TouchRouter::onTouch(const ScreenTouch& touch) {
 
         const Path path = pathAt(position);
         const bool onLayer = !path.empty() && _stage.getChildIndex(*path.back()) < 0;
-        _fingers[touch.id] = {{path.begin(), path.end()}, !onLayer};
+        const bool onSystemLayer = onLayer && path.back().get() == &_stage.systemLayer();
+        _fingers[touch.id] = {{path.begin(), path.end()}, !onLayer, onSystemLayer};
     }
 
     const auto found = _fingers.find(touch.id);

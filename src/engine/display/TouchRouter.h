@@ -15,6 +15,7 @@ public:
     explicit TouchRouter(Stage& stage);
 
     void claim(int id);
+    /// Every touch that is down, but those on the system layer.
     void claimAll();
     DisplayObject* targetAt(Point position) const;
 
@@ -25,6 +26,7 @@ private:
     struct Finger {
         std::vector<std::weak_ptr<DisplayObject>> path;
         bool reachesStage = true;
+        bool onSystemLayer = false;  ///< above everything, so nothing that opens later covers it
         bool claimed = false;
     };
 

@@ -21,6 +21,9 @@ public:
     enum class Header { Shown, None };
     enum class Slot { Left, Center, Right };
 
+    /// For a way out that takes time, such as an ad or a load.
+    void handOver() { _handedOver = true; }
+
 protected:
     using Action = std::function<void()>;
 
@@ -42,8 +45,6 @@ protected:
     /// False once the screen has left, has handed over, or its state is about to end. Buttons test this
     /// themselves; the back key and other taps must.
     bool takesInput() const;
-    /// For a way out that takes time, such as an ad or a load.
-    void handOver() { _handedOver = true; }
 
     /// Calls `closed` once the pop-up now on top has gone, however it closes; at once when none is open.
     void whenPopUpCloses(Action closed);

@@ -38,8 +38,13 @@ void start() {
 
 void PreLevelMenu::loadAndShow(const std::string& path) {
     chosen().path = path;
-    // The wish is that of the screen shown now: once it has gone, the player has chosen another way.
-    const std::weak_ptr<ui::Control> asker = MenuState::current().activeScreen();
+    // The wish is that of the screen shown now: once it has gone, the player has chosen another way. That
+    // screen takes no more taps while the icons load, or they could lead on to a screen whose header counts
+    // only the chosen level's stars, or out of the menus.
+    const ui::ControlPtr shown = MenuState::current().activeScreen();
+    if (auto* screen = dynamic_cast<MenuScreen*>(shown.get()))
+        screen->handOver();
+    const std::weak_ptr<ui::Control> asker = shown;
     chosen().waitingForIcons = Campaign::get().loadActiveIcons([path, asker] {
         if (const auto screen = asker.lock(); screen && screen->onStage())
             show(path, false);

@@ -6,6 +6,7 @@
 #include "game/ads/Applifier.h"
 #include "game/ads/ApplifierManager.h"
 #include "game/ads/Kelvra.h"
+#include "game/run/LoadingState.h"
 
 using namespace engine;
 using namespace game;
@@ -232,6 +233,22 @@ TEST_F(Interstitials, TheGameWaitsUntilTheCardIsClosedOrThePlayerIsBackFromIt) {
     run("key back\nuntil screen=main 1");
     EXPECT_THAT(events("Reclame shown"), SizeIs(2));
     EXPECT_THAT(events("Reclame download click"), SizeIs(1));
+}
+
+/// While a run loads, the fourth-energy offer opens below a card whose close button is held.
+TEST_F(Interstitials, AnOfferThatOpensBelowTheCardLeavesItsButtonsTheirTouch) {
+    tune(R"({"kelvraShowPeriod": 1})");
+    launch();
+    Main::getInst().setState(std::make_shared<LoadingState>("levels/levels_10.json", false));
+    ASSERT_TRUE(Kelvra::getInst().isShown());
+    const auto& card = dynamic_cast<DisplayObjectContainer&>(*Stage::get().systemLayer().children().at(0));
+    const DisplayObjectPtr close = dynamic_cast<MovieClip&>(*card.children().at(1)).getChildByName("close");
+    game->press(1, close->getBounds(nullptr).centre());
+    for (int frame = 0; frame < 30 && popups().empty(); ++frame)
+        game->step();
+    ASSERT_THAT(popups(), ElementsAre("BuyFouthEnergyMenu"));
+    game->release(1);
+    EXPECT_FALSE(Kelvra::getInst().isShown()) << "the card's close did nothing";
 }
 
 }  // namespace

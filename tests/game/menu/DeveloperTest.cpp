@@ -110,24 +110,27 @@ TEST_F(Developer, AnyLevelFileStartsGivenALife) {
     run("key back\nwait 5\nclick DEV\nclick a.json\nuntil state=game 200");
 }
 
-/// The task icons come between frames; a level chosen in the same frame as the map is left must not follow
-/// the player to the next screen, or out of the menus.
-TEST_F(Developer, ALevelChosenAsTheMapIsLeftIsDroppedAndCanBeChosenAgain) {
-    launch();
-    run("click DEV");
-    tapAtOnce({"levels_02.json", "FREE RUN"});
-    run("wait 5");
-    EXPECT_EQ(playtest::currentScreen(), "unlock");
-    EXPECT_FALSE(TaskManager::get().getActiveTasks()) << "the dropped level still counts in the headers";
-    run("key back\nuntil screen=main 10\nwait 5\nclick DEV\nclick levels_02.json\nwait 1");
-    EXPECT_EQ(playtest::currentScreen(), "prelevel_menu");
-
-    restart();
-    PlayerData::get().setUnlockFreerun(true);
-    run("click DEV");
-    tapAtOnce({"levels_02.json", "FREE RUN"});
-    run("until state=game 300");
-    EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
+/// The task icons come between frames. Until they are there, the screen that a level was chosen over takes no
+/// more taps: else the level would follow the player to the next screen, whose header would count only its
+/// stars, or out of the menus.
+TEST_F(Developer, ALevelChosenOverAScreenHoldsItUntilTheTasksShow) {
+    const struct {
+        const char* before;
+        const char* tapped;
+    } roads[] = {{"", "FREE RUN"}, {"", "SHOP"}, {"click open garage\nwait 5", "TROPHIES"}};
+    for (const auto& road : roads) {
+        restart();
+        PlayerData::get().setUnlockFreerun(true);
+        run("click DEV");
+        run(road.before);
+        tapAtOnce({"levels_02.json", road.tapped});
+        run("wait 5");
+        EXPECT_EQ(playtest::currentScreen(), "prelevel_menu") << road.tapped;
+        EXPECT_THAT(game->uncaughtErrors(), IsEmpty());
+        // The level can be chosen again from the map.
+        run("key back\nuntil screen=main 10\nwait 5\nclick DEV\nclick levels_02.json\nwait 1");
+        EXPECT_EQ(playtest::currentScreen(), "prelevel_menu") << road.tapped;
+    }
 }
 
 TEST_F(Developer, AMenuThatOpensOverAHeldButtonTakesItsTouch) {
