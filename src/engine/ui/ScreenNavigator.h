@@ -2,6 +2,7 @@
 
 #include "engine/ui/Control.h"
 
+#include <cstdint>
 #include <map>
 
 namespace engine::ui {
@@ -23,7 +24,9 @@ public:
     void removeAllScreens();
 
     /// Asking for the active screen changes nothing. Throws `std::invalid_argument` for an unknown id. A
-    /// screen whose initialisation throws is reported and dropped, and the old one stays.
+    /// screen whose initialisation throws is reported and dropped, and the old one stays. A request made
+    /// while a screen is being built, this one or `clearScreen`, takes the place of that screen, which is
+    /// dropped.
     void showScreen(const std::string& id);
     void clearScreen();
     /// Null and "" when none is shown.
@@ -34,12 +37,15 @@ public:
     Signal<> transitionCompleted;
 
 private:
+    void disposeActive();
     void completeLater();
 
     std::map<std::string, Factory> _factories;
     ControlPtr _activeScreen;
     std::string _activeScreenId;
     bool _completionPending = false;
+    /// Counts the requests, so that a screen being built can tell that a later one was made meanwhile.
+    std::uint64_t _requests = 0;
 };
 
 }  // namespace engine::ui

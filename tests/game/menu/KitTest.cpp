@@ -112,6 +112,28 @@ TEST_F(Kit, AButtonClicksByItsTypeAfterItsHandler) {
     EXPECT_EQ(timesPlayed("menu_click_button"), 1);
 }
 
+/// Asks for another screen as it is built, as a screen may that finds it has nothing to show.
+struct Redirecting : ui::Container {
+    void initialize() override { onBuilt(); }
+    static inline std::function<void()> onBuilt;
+};
+
+TEST_F(Kit, AScreenThatAsksForAnotherAsItIsBuiltGivesWayToItAndToItsWaiter) {
+    std::string calls;
+    Subscription nested;
+    Redirecting::onBuilt = [&] {
+        nested = MenuState::current().showScreenByClass<ui::Control>("target", [&] { calls += "nested "; });
+    };
+    const Subscription outer =
+        MenuState::current().showScreenByClass<Redirecting>("redirecting", [&] { calls += "outer "; });
+    Redirecting::onBuilt = nullptr;
+    game->step();
+    EXPECT_EQ(playtest::currentScreen(), "target");
+    EXPECT_EQ(typeid(*MenuState::current().activeScreen()), typeid(ui::Control));
+    EXPECT_EQ(calls, "nested ");
+    EXPECT_FALSE(outer.active());
+}
+
 TEST_F(Kit, GlowTextsAreSharedByTextAndGlowUntilTheMenusAreLeft) {
     const TexturePtr text = GlowText::createGlowText("Nuts", 35);
     EXPECT_EQ(GlowText::createGlowText("Nuts", 20), text);
