@@ -24,9 +24,8 @@ public:
     void removeAllScreens();
 
     /// Asking for the active screen changes nothing. Throws `std::invalid_argument` for an unknown id. A
-    /// screen whose initialisation throws is reported and dropped, and the old one stays. A request made
-    /// while a screen is being built, this one or `clearScreen`, takes the place of that screen, which is
-    /// dropped.
+    /// screen whose initialisation throws is reported and dropped, and the old one stays. A screen that asks
+    /// for another, or for none, as it is built is dropped in favour of that later request.
     void showScreen(const std::string& id);
     void clearScreen();
     /// Null and "" when none is shown.

@@ -129,7 +129,7 @@ TEST_F(Kit, AScreenThatAsksForAnotherAsItIsBuiltGivesWayToItAndToItsWaiter) {
         MenuState::current().showScreenByClass<Redirecting>("redirecting", [&] { calls += "outer "; });
     Redirecting::onBuilt = nullptr;
     game->step();
-    EXPECT_EQ(playtest::currentScreen(), "target");
+    ASSERT_EQ(playtest::currentScreen(), "target");
     EXPECT_EQ(typeid(*MenuState::current().activeScreen()), typeid(ui::Control));
     EXPECT_EQ(calls, "nested ");
     EXPECT_FALSE(outer.active());
