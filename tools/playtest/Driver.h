@@ -79,6 +79,8 @@ public:
     const std::vector<std::string>& warnings() const { return _warnings; }
     const std::vector<std::string>& errors() const { return _errors; }
     const std::vector<std::string>& uncaughtErrors() const { return _uncaught; }
+    /// Those so far, as "class: message", which leaves the list empty: for errors that a caller expects.
+    std::vector<std::string> takeUncaughtErrors() { return std::exchange(_uncaught, {}); }
     /// Set once the game has ended.
     std::optional<int> exitStatus() const;
 

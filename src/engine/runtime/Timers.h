@@ -41,6 +41,7 @@ private:
     };
 
     Subscription start(double period, bool repeats, std::function<void()> handler);
+    void prune();
 
     std::vector<std::shared_ptr<Timer>> _timers;
 };

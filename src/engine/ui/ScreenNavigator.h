@@ -2,6 +2,7 @@
 
 #include "engine/ui/Control.h"
 
+#include <cstdint>
 #include <map>
 
 namespace engine::ui {
@@ -23,7 +24,8 @@ public:
     void removeAllScreens();
 
     /// Asking for the active screen changes nothing. Throws `std::invalid_argument` for an unknown id. A
-    /// screen whose initialisation throws is reported and dropped, and the old one stays.
+    /// screen whose initialisation throws is reported and dropped, and the old one stays. A screen that asks
+    /// for another, or for none, as it is built is dropped in favour of that later request.
     void showScreen(const std::string& id);
     void clearScreen();
     /// Null and "" when none is shown.
@@ -34,12 +36,15 @@ public:
     Signal<> transitionCompleted;
 
 private:
+    void disposeActive();
     void completeLater();
 
     std::map<std::string, Factory> _factories;
     ControlPtr _activeScreen;
     std::string _activeScreenId;
     bool _completionPending = false;
+    /// Counts the requests, so that a screen being built can tell that a later one was made meanwhile.
+    std::uint64_t _requests = 0;
 };
 
 }  // namespace engine::ui

@@ -64,7 +64,13 @@ std::shared_ptr<BrakkoButton> SystemMenu::addButton(Control& row, std::string_vi
     auto button = row.place<BrakkoButton>({.style = GameTheme::BUTTON_MIDDLE, .width = 200, .height = 80},
                                           Local::get(textKey));
     button->onTriggered([this, callback] {
-        callback();
+        // Closed whatever the callback does; what it throws still reaches the report of uncaught errors.
+        try {
+            callback();
+        } catch (...) {
+            close();
+            throw;
+        }
         close();
     });
     return button;

@@ -11,8 +11,8 @@ namespace game {
 class BrakkoButton;
 
 /// The modal message box. It shows its texts as given, and has a button for each callback that is given.
-/// A button runs its callback and then closes the box; the back key removes it without either, also while a
-/// run loads.
+/// A button runs its callback and then closes the box, also when the callback throws; the back key removes
+/// it without either, also while a run loads.
 class SystemMenu : public engine::ui::Control, public IBack {
 public:
     using Callback = std::function<void()>;

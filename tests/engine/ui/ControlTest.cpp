@@ -139,4 +139,49 @@ TEST_F(ControlTest, AReplacedScreenLeavesAtOnceAndLivesUntilTheFlush) {
     EXPECT_EQ(completions, 1);
 }
 
+/// Makes a request of its navigator as it is built, as a screen may that finds it has nothing to show.
+struct Redirecting : Control {
+    explicit Redirecting(std::function<void()> request) : request(std::move(request)) {}
+    void initialize() override { request(); }
+    std::function<void()> request;
+};
+
+TEST_F(ControlTest, AScreenThatMakesARequestAsItIsBuiltGivesWayToIt) {
+    struct Case {
+        const char* request;  // null for none
+        const char* shown;
+    };
+    for (const Case& test : {Case{"shop", "shop"}, Case{"map", "map"}, Case{nullptr, ""}}) {
+        SCOPED_TRACE(test.request ? test.request : "none");
+        const auto navigator = root->place<ScreenNavigator>({.width = 960, .height = 540});
+        navigator->addScreen<Control>("map");
+        navigator->addScreen<Control>("shop");
+        std::weak_ptr<Control> redirecting;
+        navigator->addScreen("redirecting", [&] {
+            auto screen = std::make_shared<Redirecting>(
+                [&] { test.request ? navigator->showScreen(test.request) : navigator->clearScreen(); });
+            redirecting = screen;
+            return screen;
+        });
+        int completions = 0;
+        const Subscription counting = navigator->transitionCompleted.connect([&] { ++completions; });
+        navigator->showScreen("map");
+        engine.step();
+        const std::weak_ptr<Control> map = navigator->activeScreen();
+
+        navigator->showScreen("redirecting");
+        EXPECT_EQ(navigator->activeScreenId(), test.shown);
+        EXPECT_FALSE(redirecting.lock()->onStage());
+        std::vector<DisplayObjectPtr> standing;
+        if (navigator->activeScreen())
+            standing.push_back(navigator->activeScreen());
+        EXPECT_EQ(navigator->children(), standing);
+        EXPECT_EQ(map.lock() == navigator->activeScreen(), test.shown == std::string("map"));
+        engine.step();
+        EXPECT_TRUE(redirecting.expired());
+        EXPECT_EQ(completions, test.shown == std::string("shop") ? 2 : 1);
+        navigator->dispose();
+    }
+}
+
 }  // namespace

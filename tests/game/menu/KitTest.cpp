@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/ui/Container.h"
 #include "game/menu/SwfLoader.h"
+#include "game/menu/SystemMenu.h"
 #include "game/menu/components/CacheGlowText.h"
 #include "game/menu/components/FlashButton.h"
 #include "game/menu/components/GlowText.h"
@@ -109,6 +110,47 @@ TEST_F(Kit, AButtonClicksByItsTypeAfterItsHandler) {
     }
     EXPECT_EQ(heardInHandler, 0);
     EXPECT_EQ(timesPlayed("menu_select"), 1);
+    EXPECT_EQ(timesPlayed("menu_click_button"), 1);
+}
+
+/// Asks for another screen as it is built, as a screen may that finds it has nothing to show.
+struct Redirecting : ui::Container {
+    void initialize() override { onBuilt(); }
+    static inline std::function<void()> onBuilt;
+};
+
+TEST_F(Kit, AScreenThatAsksForAnotherAsItIsBuiltGivesWayToItAndToItsWaiter) {
+    std::string calls;
+    Subscription nested;
+    Redirecting::onBuilt = [&] {
+        nested = MenuState::current().showScreenByClass<ui::Control>("target", [&] { calls += "nested "; });
+    };
+    const Subscription outer =
+        MenuState::current().showScreenByClass<Redirecting>("redirecting", [&] { calls += "outer "; });
+    Redirecting::onBuilt = nullptr;
+    game->step();
+    ASSERT_EQ(playtest::currentScreen(), "target");
+    EXPECT_EQ(typeid(*MenuState::current().activeScreen()), typeid(ui::Control));
+    EXPECT_EQ(calls, "nested ");
+    EXPECT_FALSE(outer.active());
+}
+
+TEST_F(Kit, AMessageBoxClosesWhateverItsCallbackDoes) {
+    const auto opensAndFails = [] {
+        SystemMenu::show("Next", "", [] {});
+        throw std::runtime_error("no store");
+    };
+    for (const char* button : {"OK", "CANCEL"}) {
+        SCOPED_TRACE(button);
+        SystemMenu::show("First", "", opensAndFails, opensAndFails);
+        game->click(button);
+        EXPECT_THAT(game->takeUncaughtErrors(), ElementsAre(HasSubstr("no store")));
+        EXPECT_FALSE(shows("First"));
+        ASSERT_THAT(popups(), ElementsAre("SystemMenu"));
+        game->click("OK");
+        EXPECT_THAT(popups(), IsEmpty());
+    }
+    EXPECT_EQ(timesPlayed("menu_select"), 3);
     EXPECT_EQ(timesPlayed("menu_click_button"), 1);
 }
 
