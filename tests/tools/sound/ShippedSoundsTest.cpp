@@ -1,4 +1,5 @@
 #include "DecodedArchive.h"
+#include "bake/sound/Headroom.h"
 #include "engine/audio/Mp3Decoding.h"
 #include "engine/audio/Mp3Stream.h"
 #include "engine/codec/Zip.h"
@@ -88,6 +89,14 @@ TEST_F(ShippedSounds, FrequentSoundsSitWellUnderRareOnes) {
         for (const char* rare : {"robot_hit_1.mp3", "pickup_star_1.mp3", "go!.mp3"})
             EXPECT_LT(4 * energy(sounds.at(frequent).left), energy(sounds.at(rare).left))
                 << frequent << " and " << rare;
+}
+
+// As often as before the mix was set in order; the music and what is loud already must not take up the room.
+TEST(ShippedMix, MusicAndTwoEffectsRarelyPassFullScale) {
+    const auto over =
+        bake::meetingsOverFullScale(bake::decodeArchive(packageDir() / "sounds/sounds.zip"), 3000);
+    ASSERT_TRUE(over);
+    EXPECT_LE(*over, 2U);
 }
 
 TEST_F(ShippedSounds, LoopsJoinWithoutGapOrClick) {
