@@ -98,6 +98,35 @@ TEST_F(SoundBaker, MeasuringAnArchiveNamesItAndTheSoundThatCannotBeRead) {
                     ThrowsMessage<std::runtime_error>(HasSubstr(message)));
 }
 
+TEST_F(SoundBaker, AMixRuleThatTheSoundsBreakFailsTheBakeNamingTheWorstPair) {
+    const std::string sounds = R"(
+        sound step_1 loudness=-32
+          sine len=0.2
+        sound step_2 loudness=-30
+          sine len=0.2
+        sound music loudness=-24 loop=1
+          sine hz=220 len=1
+        group steps step_*
+        group music music
+    )";  // the rule goes on the last line
+    const std::pair<const char*, const char*> cases[] = {
+        {"mix steps over music by=-8", nullptr},
+        {"mix steps over music by=-7",
+         "step_1 at -32.00 LUFS must be at most 7 LU quieter than music at -24.00"},
+        {"mix music over steps by=7",
+         "music at -24.00 LUFS must be at least 7 LU louder than step_2 at -30.00"},
+        {"mix steps over music", "step_1 at -32.00 LUFS must be at least as loud as music at -24.00"}};
+    for (const auto& [rule, message] : cases) {
+        SCOPED_TRACE(rule);
+        const auto baking = [&, text = sounds + rule] { bake(text); };
+        if (message)
+            EXPECT_THAT(baking,
+                        ThrowsMessage<std::runtime_error>(HasSubstr(std::string("a.sounds:10: ") + message)));
+        else
+            EXPECT_NO_THROW(baking());
+    }
+}
+
 // Speech is left out: it repeats only from one process to the next.
 TEST_F(SoundBaker, BakesTheSameBytesEveryTime) {
     const char* recipes =
@@ -119,7 +148,14 @@ TEST_F(SoundBaker, FaultsNameTheFileTheLineAndTheCause) {
         {"patch p\nsound a\n play p : C4*16\n | C4*15 |", "4: a bar line stands 15 steps into bar 2"},
         {"sound a\n sine\nsound a", "3: the sound 'a' is already at"},
         {"\nsound a\n sine gain=0", "2: the sound is silent"},
-        {"patch p\n sine\nsound a\n play p step=200 : . . x", "3: the sound is too long"}};
+        {"patch p\n sine\nsound a\n play p step=200 : . . x", "3: the sound is too long"},
+        {"group g", "1: the group 'g' names no sound"},
+        {"sound a\n sine\ngroup g a b*", "3: 'b*' matches no sound"},
+        {"sound a\n sine\ngroup g a\ngroup g a*", "4: the group 'g' is already at"},
+        {"sound a\n sine\ngroup g a\nmix g over h", "4: there is no group 'h'"},
+        {"mix a b", "1: 'over' is missing"},
+        {"mix over b", "1: groups must stand before and after 'over'"},
+        {"sound a\ngroup g a\n sine", "3: 'sound' or 'patch' must come first"}};
     for (const auto& [recipes, message] : cases)
         EXPECT_THAT(([&, text = recipes] { bake(text); }),
                     ThrowsMessage<std::runtime_error>(HasSubstr(std::string("a.sounds:") + message)));
