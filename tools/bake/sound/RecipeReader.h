@@ -8,7 +8,8 @@ namespace bake {
 
 class RecipeLine;
 
-/// Collects the sounds of recipe files. A patch can be played by all that is read after it.
+/// Collects the sounds of recipe files and the order of their mix. A patch can be played by all that is read
+/// after it.
 class RecipeReader {
 public:
     /// Throws `std::runtime_error` with the file, the line and the cause.
