@@ -6,7 +6,7 @@
 #include "bake/Bakery.h"
 #include "bake/Files.h"
 #include "bake/preview/Preview.h"
-#include "bake/sound/Meter.h"
+#include "bake/sound/Headroom.h"
 
 namespace {
 
@@ -16,8 +16,11 @@ bake --preview SOURCE OUT.png [options]
   draws a contact sheet of a rig, a movie, an SVG file or a folder of SVG files
 bake --measure SOUNDS.zip
   prints the loudness (LUFS), the peak (dBFS) and the share of energy above 4 kHz, over the whole sound and
-  over its first 30 ms, of every sound of an archive
+  over its first 30 ms, of every sound of an archive, and how often music and two effects pass full scale
 )";
+
+/// As many as give a figure in a second or so.
+constexpr std::size_t MEETINGS = 3000;
 
 int bakeContent(const std::string& contentDir, const std::string& appDir) {
     const bake::Bakery::Report report = bake::Bakery::bake(contentDir, appDir);
@@ -29,9 +32,14 @@ int bakeContent(const std::string& contentDir, const std::string& appDir) {
 }
 
 int measureSounds(const std::string& archive) {
-    for (const auto& [name, reading] : bake::measureArchive(archive))
+    const std::vector<bake::DecodedSound> sounds = bake::decodeArchive(archive);
+    for (const auto& [name, audio] : sounds) {
+        const bake::Reading reading = bake::measure(audio);
         fmt::print("{:32} {:6.1f} LUFS {:6.1f} dBFS {:5.1f}% {:5.1f}% above 4 kHz\n", name, reading.loudness,
                    reading.peak, 100 * reading.treble, 100 * reading.attackTreble);
+    }
+    if (const auto over = bake::meetingsOverFullScale(sounds, MEETINGS))
+        fmt::print("Music and two effects pass full scale in {} of {} meetings.\n", *over, MEETINGS);
     return 0;
 }
 

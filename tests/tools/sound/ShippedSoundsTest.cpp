@@ -1,4 +1,6 @@
 #include "DecodedArchive.h"
+#include "bake/sound/Filter.h"
+#include "bake/sound/Headroom.h"
 #include "engine/audio/Mp3Decoding.h"
 #include "engine/audio/Mp3Stream.h"
 #include "engine/codec/Zip.h"
@@ -88,6 +90,28 @@ TEST_F(ShippedSounds, FrequentSoundsSitWellUnderRareOnes) {
         for (const char* rare : {"robot_hit_1.mp3", "pickup_star_1.mp3", "go!.mp3"})
             EXPECT_LT(4 * energy(sounds.at(frequent).left), energy(sounds.at(rare).left))
                 << frequent << " and " << rare;
+}
+
+// A phone's speaker plays next to nothing below 80 Hz, so that a hum down there would leave only its clicks.
+TEST_F(ShippedSounds, KeepMostOfTheirEnergyWhereAPhoneCanPlayIt) {
+    for (const auto& [name, sound] : sounds) {
+        bake::Filter first(80, bake::Filter::FLAT);
+        bake::Filter second(80, bake::Filter::FLAT);
+        double low = 0;
+        for (const double sample : sound.left) {
+            const double deep = second.process(first.process(sample).low).low;
+            low += deep * deep;
+        }
+        EXPECT_LT(low, 0.25 * energy(sound.left)) << name;
+    }
+}
+
+// As often as before the mix was set in order; the music and what is loud already must not take up the room.
+TEST(ShippedMix, MusicAndTwoEffectsRarelyPassFullScale) {
+    const auto over =
+        bake::meetingsOverFullScale(bake::decodeArchive(packageDir() / "sounds/sounds.zip"), 3000);
+    ASSERT_TRUE(over);
+    EXPECT_LE(*over, 2U);
 }
 
 TEST_F(ShippedSounds, LoopsJoinWithoutGapOrClick) {

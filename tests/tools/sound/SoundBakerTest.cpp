@@ -1,5 +1,6 @@
 #include "bake/sound/SoundBaker.h"
 #include "DecodedArchive.h"
+#include "bake/sound/Filter.h"
 #include "bake/sound/Meter.h"
 #include "engine/codec/Zip.h"
 #include "support/Folders.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 
 using namespace test;
 using namespace testing;
@@ -48,6 +50,51 @@ TEST_F(SoundBaker, NotesSoundAtTheirTimeAndPitchThroughNestedPatches) {
     const double expected[] = {880, 1319, 880, 1319, 1109};
     for (int note = 0; note < 5; ++note)
         EXPECT_NEAR(hertzAt(wave, 0.2 * note + 0.05), expected[note], 11) << note;
+}
+
+/// Through fourth-order filters: above `above` hertz, and below `below` unless it is 0.
+Wave band(const Wave& wave, double above, double below = 0) {
+    bake::Filter high[] = {{above, bake::Filter::FLAT}, {above, bake::Filter::FLAT}};
+    bake::Filter low[] = {{below, bake::Filter::FLAT}, {below, bake::Filter::FLAT}};
+    Wave result;
+    for (const double sample : wave) {
+        const double highs = high[1].process(high[0].process(sample).high).high;
+        result.push_back(below > 0 ? low[1].process(low[0].process(highs).low).low : highs);
+    }
+    return result;
+}
+
+double dot(const Wave& wave, std::size_t start, std::size_t length, std::size_t lag = 0) {
+    return std::inner_product(wave.begin() + start, wave.begin() + start + length, wave.begin() + start + lag,
+                              0.0);
+}
+
+// The "s" at either end is the speech's own hiss above 4 kHz, and under it the voice's noise rather than its
+// tone.
+TEST_F(SoundBaker, ASpokenHissIsNoiseAndAVowelTheVoicesTone) {
+    const Wave wave = decodeArchive(bake("sound six\n saw say=\"Six.\" hz=110")).at("six.mp3").left;
+    const Wave middle = band(wave, 2000, 4000);
+    const Wave treble = band(wave, 4000);
+    constexpr std::size_t FRAME = SAMPLE_RATE / 50;
+    constexpr std::size_t PERIOD = SAMPLE_RATE / 110;
+    // How like itself the middle is a period later: 1 for a tone of 110 Hz, about 0 for noise.
+    const auto likeness = [&](std::size_t start) {
+        return dot(middle, start, FRAME, PERIOD) /
+               std::sqrt(dot(middle, start, FRAME) * dot(middle, start + PERIOD, FRAME));
+    };
+
+    int hisses = 0;
+    std::size_t loudest = 0;
+    for (std::size_t start = 0; start + FRAME + PERIOD < wave.size(); start += FRAME) {
+        if (dot(treble, start, FRAME) > 0.5 * dot(wave, start, FRAME)) {
+            ++hisses;
+            EXPECT_LT(likeness(start), 0.4) << start;
+        }
+        if (dot(wave, start, FRAME) > dot(wave, loudest, FRAME))
+            loudest = start;
+    }
+    EXPECT_GE(hisses, 8);  // of both
+    EXPECT_GT(likeness(loudest), 0.6);
 }
 
 TEST_F(SoundBaker, ALoopedToneRunsThroughItsSeamUnbent) {
@@ -98,6 +145,35 @@ TEST_F(SoundBaker, MeasuringAnArchiveNamesItAndTheSoundThatCannotBeRead) {
                     ThrowsMessage<std::runtime_error>(HasSubstr(message)));
 }
 
+TEST_F(SoundBaker, AMixRuleThatTheSoundsBreakFailsTheBakeNamingTheWorstPair) {
+    const std::string sounds = R"(
+        sound step_1 loudness=-32
+          sine len=0.2
+        sound step_2 loudness=-30
+          sine len=0.2
+        sound music loudness=-24 loop=1
+          sine hz=220 len=1
+        group steps step_*
+        group music music
+    )";  // the rule goes on the last line
+    const std::pair<const char*, const char*> cases[] = {
+        {"mix steps over music by=-8", nullptr},
+        {"mix steps over music by=-7",
+         "step_1 at -32.00 LUFS must be at most 7 LU quieter than music at -24.00"},
+        {"mix music over steps by=7",
+         "music at -24.00 LUFS must be at least 7 LU louder than step_2 at -30.00"},
+        {"mix steps over music", "step_1 at -32.00 LUFS must be at least as loud as music at -24.00"}};
+    for (const auto& [rule, message] : cases) {
+        SCOPED_TRACE(rule);
+        const auto baking = [&, text = sounds + rule] { bake(text); };
+        if (message)
+            EXPECT_THAT(baking,
+                        ThrowsMessage<std::runtime_error>(HasSubstr(std::string("a.sounds:10: ") + message)));
+        else
+            EXPECT_NO_THROW(baking());
+    }
+}
+
 // Speech is left out: it repeats only from one process to the next.
 TEST_F(SoundBaker, BakesTheSameBytesEveryTime) {
     const char* recipes =
@@ -119,7 +195,14 @@ TEST_F(SoundBaker, FaultsNameTheFileTheLineAndTheCause) {
         {"patch p\nsound a\n play p : C4*16\n | C4*15 |", "4: a bar line stands 15 steps into bar 2"},
         {"sound a\n sine\nsound a", "3: the sound 'a' is already at"},
         {"\nsound a\n sine gain=0", "2: the sound is silent"},
-        {"patch p\n sine\nsound a\n play p step=200 : . . x", "3: the sound is too long"}};
+        {"patch p\n sine\nsound a\n play p step=200 : . . x", "3: the sound is too long"},
+        {"group g", "1: the group 'g' names no sound"},
+        {"sound a\n sine\ngroup g a b*", "3: 'b*' matches no sound"},
+        {"sound a\n sine\ngroup g a\ngroup g a*", "4: the group 'g' is already at"},
+        {"sound a\n sine\ngroup g a\nmix g over h", "4: there is no group 'h'"},
+        {"mix a b", "1: 'over' is missing"},
+        {"mix over b", "1: groups must stand before and after 'over'"},
+        {"sound a\ngroup g a\n sine", "3: 'sound' or 'patch' must come first"}};
     for (const auto& [recipes, message] : cases)
         EXPECT_THAT(([&, text = recipes] { bake(text); }),
                     ThrowsMessage<std::runtime_error>(HasSubstr(std::string("a.sounds:") + message)));

@@ -131,7 +131,7 @@ Reading measure(const Stereo& audio) {
             trebleShare(audio, audio[0].size()), trebleShare(audio, samplesIn(ATTACK_TIME))};
 }
 
-std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) {
+std::vector<DecodedSound> decodeArchive(const std::filesystem::path& archive) {
     const std::string where = archive.string() + ": ";
     const auto bytes = readFile(archive);
     if (!bytes)
@@ -145,7 +145,7 @@ std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) 
     if (entries.empty())
         throw std::runtime_error(where + "holds no sound");
 
-    std::vector<MeasuredSound> sounds;
+    std::vector<DecodedSound> sounds;
     for (const engine::ZipEntry& entry : entries) {
         std::vector<std::int16_t> decoded;
         try {
@@ -156,9 +156,16 @@ std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) 
         Stereo audio;
         for (std::size_t i = 0; i < decoded.size(); ++i)
             audio[i % 2].push_back(static_cast<float>(decoded[i]) / 32768);
-        sounds.push_back({entry.name, measure(audio)});
+        sounds.push_back({entry.name, std::move(audio)});
     }
     return sounds;
+}
+
+std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) {
+    std::vector<MeasuredSound> readings;
+    for (const auto& [name, audio] : decodeArchive(archive))
+        readings.push_back({name, measure(audio)});
+    return readings;
 }
 
 }  // namespace bake

@@ -24,13 +24,21 @@ Reading measure(const Stereo& audio);
 /// the meter counts as one block of its own length, so that a click is measured by what it plays.
 double integratedLoudness(const Stereo& audio);
 
+struct DecodedSound {
+    std::string name;
+    Stereo audio;
+};
+
+/// Every sound of a sounds archive, in its order, as the game decodes it. Throws `std::runtime_error` that
+/// names the archive, and the sound where one is at fault, when the archive cannot be read or holds no sound.
+std::vector<DecodedSound> decodeArchive(const std::filesystem::path& archive);
+
 struct MeasuredSound {
     std::string name;
     Reading reading;
 };
 
-/// Every sound of a sounds archive, in its order, as the game decodes it. Throws `std::runtime_error` that
-/// names the archive, and the sound where one is at fault, when the archive cannot be read or holds no sound.
+/// The reading of every sound of a sounds archive, in its order; throws as `decodeArchive` does.
 std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive);
 
 }  // namespace bake

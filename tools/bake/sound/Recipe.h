@@ -3,6 +3,7 @@
 #include "bake/sound/Audio.h"
 #include "bake/sound/Contour.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,28 @@ struct SoundRecipe {
     double swing = 0;
     double room = 0;
     std::optional<double> loop;
+};
+
+/// Sounds named alike: each pattern is a sound's name, or the start of names followed by `*`.
+struct SoundGroup {
+    std::string place;
+    std::vector<std::string> patterns;
+};
+
+/// Every sound of the groups `louder` is at least `by` LU louder than every sound of the groups `quieter`; a
+/// negative `by` lets it be at most that much quieter.
+struct MixRule {
+    std::string place;
+    std::vector<std::string> louder;
+    std::vector<std::string> quieter;
+    double by = 0;
+};
+
+/// The levels that the sounds must keep to one another. The game plays every sound at full volume, so that
+/// their loudness is the mix.
+struct MixOrder {
+    std::map<std::string, SoundGroup> groups;
+    std::vector<MixRule> rules;
 };
 
 }  // namespace bake

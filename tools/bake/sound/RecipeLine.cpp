@@ -43,6 +43,10 @@ std::string RecipeLine::word(std::string_view what) {
     return first;
 }
 
+std::vector<std::string> RecipeLine::words() {
+    return std::exchange(_words, {});
+}
+
 std::optional<std::string> RecipeLine::text(const std::string& key) {
     auto setting = _settings.extract(key);
     return setting ? std::optional(std::move(setting.mapped())) : std::nullopt;

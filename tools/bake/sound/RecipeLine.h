@@ -15,6 +15,8 @@ public:
 
     /// The next bare word; `what` names it when it is missing.
     std::string word(std::string_view what);
+    /// All bare words that are left.
+    std::vector<std::string> words();
     std::optional<std::string> text(const std::string& key);
     std::optional<double> number(const std::string& key, double least, double most);
     std::optional<Contour> contour(const std::string& key, Contour::Scale scale);

@@ -49,6 +49,10 @@ void RecipeReader::readLine(std::string_view text, const std::string& place) {
         beginPatch(line);
     else if (word == "sound")
         beginSound(line, place);
+    else if (word == "group")
+        readGroup(line, place);
+    else if (word == "mix")
+        readMixRule(line, place);
     else if (word == "play")
         current().parts.push_back(readPart(line));
     else
@@ -92,6 +96,30 @@ Part RecipeReader::readPart(RecipeLine& line) const {
     part.transpose = line.number("transpose", -48, 48).value_or(0);
     readNotes(line.notes().value_or("x"), part.score);
     return part;
+}
+
+void RecipeReader::readGroup(RecipeLine& line, const std::string& place) {
+    _current.reset();
+    const std::string name = line.word("the group's name");
+    SoundGroup group{.place = place, .patterns = line.words()};
+    if (group.patterns.empty())
+        throw std::invalid_argument(fmt::format("the group '{}' names no sound", name));
+    if (const auto [twin, added] = _mixOrder.groups.emplace(name, std::move(group)); !added)
+        throw std::invalid_argument(fmt::format("the group '{}' is already at {}", name, twin->second.place));
+}
+
+void RecipeReader::readMixRule(RecipeLine& line, const std::string& place) {
+    _current.reset();
+    MixRule rule{.place = place, .by = line.number("by", -60, 60).value_or(0)};
+    std::vector<std::string> words = line.words();
+    const auto over = std::ranges::find(words, "over");
+    if (over == words.end())
+        throw std::invalid_argument("'over' is missing");
+    rule.louder.assign(words.begin(), over);
+    rule.quieter.assign(std::next(over), words.end());
+    if (rule.louder.empty() || rule.quieter.empty())
+        throw std::invalid_argument("groups must stand before and after 'over'");
+    _mixOrder.rules.push_back(std::move(rule));
 }
 
 Patch& RecipeReader::current() {

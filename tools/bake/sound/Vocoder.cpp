@@ -2,6 +2,8 @@
 
 #include "bake/sound/Filter.h"
 
+#include <random>
+
 namespace bake {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr double HIGHEST = 4200;
 constexpr double BAND_Q = 5;
 constexpr double HISS_GAIN = 1.2;
 constexpr float CEILING = 0.35F;
+/// A vowel has about 1% of its energy above this, an "s" or an "f" 20 to 80%: that part of the speech is
+/// carried by noise rather than by the voice's tone, or it would buzz at the voice's pitch.
+constexpr double HISS_HERTZ = 3000;
+constexpr double TONED_SHARE = 0.1;
+constexpr double HISSED_SHARE = 0.4;
 
 /// A steep band-pass filter that also follows the level of what it lets through.
 class Band {
@@ -33,6 +40,24 @@ private:
     double _level = 0;
 };
 
+/// How much of the speech is hissed rather than voiced at each sample, 0 to 1.
+std::vector<double> hissing(const Samples& speech, std::size_t length) {
+    Filter first(HISS_HERTZ, Filter::FLAT);
+    Filter second(HISS_HERTZ, Filter::FLAT);
+    Filter highFollower(45, 0.5);
+    Filter allFollower(45, 0.5);
+    std::vector<double> shares(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const double sample = i < speech.size() ? speech[i] : 0.0;
+        const double high = second.process(first.process(sample).high).high;
+        const double highLevel = highFollower.process(high * high).low;
+        const double allLevel = allFollower.process(sample * sample).low;
+        const double share = allLevel > 1e-12 ? highLevel / allLevel : 0;
+        shares[i] = std::clamp((share - TONED_SHARE) / (HISSED_SHARE - TONED_SHARE), 0.0, 1.0);
+    }
+    return shares;
+}
+
 }  // namespace
 
 Samples vocode(const Samples& carrier, const Samples& speech) {
@@ -43,18 +68,26 @@ Samples vocode(const Samples& carrier, const Samples& speech) {
     for (std::size_t i = 0; i < result.size(); ++i)
         result[i] = static_cast<float>(HISS_GAIN * hiss.process(spoken(i)).high);
 
+    const std::vector<double> hissed = hissing(speech, result.size());
+    Samples noise(result.size());
+    std::mt19937 random(1);
+    for (float& sample : noise)
+        sample = static_cast<float>(2.0 * static_cast<double>(random()) / std::mt19937::max() - 1);
+
     for (int index = 0; index < BANDS; ++index) {
         const double hertz = LOWEST * std::pow(HIGHEST / LOWEST, index / (BANDS - 1.0));
         Band mouth(hertz);
         Band tone(hertz);
+        Band breath(hertz);
         // The carrier is levelled, so that the speech alone shapes the spectrum; the floor keeps
         // a band between two harmonics from being blown up. High bands are lifted for clarity.
         const double floor = 5 / hertz;
         const double lift = std::pow(hertz / 1000, 0.25);
         for (std::size_t i = 0; i < result.size(); ++i) {
             mouth.process(spoken(i));
-            const double sample = tone.process(carrier[i]);
-            result[i] += static_cast<float>(lift * sample * mouth.level() / (tone.level() + floor));
+            const double toned = tone.process(carrier[i]) / (tone.level() + floor);
+            const double noisy = breath.process(noise[i]) / (breath.level() + floor);
+            result[i] += static_cast<float>(lift * mouth.level() * std::lerp(toned, noisy, hissed[i]));
         }
     }
 
