@@ -26,6 +26,8 @@ public:
     double stageWidth() const { return _size.width; }
     double stageHeight() const { return _size.height; }
     Size stageSize() const { return _size; }
+    /// From (0, 0) to the stage's size; outside it lie the bars.
+    Rect area() const { return {0, 0, _size.width, _size.height}; }
     void setStageSize(Size size);
     /// Of the window, in its pixels.
     Size screenSize() const;
@@ -58,6 +60,9 @@ public:
     /// Behind the children. The bars around the stage are black.
     Color color = BLACK;
     Signal<> resized;
+    /// Every step of a touch that came down in a bar beside, above or below the stage, in stage pixels
+    /// (outside `area()`). Nothing on the stage sees those.
+    Signal<const Touch&> barTouched;
 
 private:
     friend class Singletons;

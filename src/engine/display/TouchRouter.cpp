@@ -17,7 +17,7 @@ void TouchRouter::claim(int id) {
 
 void TouchRouter::claimAll() {
     for (auto& [id, finger] : _fingers)
-        finger.claimed = finger.claimed || !finger.onSystemLayer;
+        finger.claimed = finger.claimed || finger.place != Place::SystemLayer;
 }
 
 void TouchRouter::onTouch(const ScreenTouch& touch) {
@@ -28,9 +28,7 @@ void TouchRouter::onTouch(const ScreenTouch& touch) {
         onTouch({touch.id, TouchPhase::Ended, touch.position});
 
         const Path path = pathAt(position);
-        const bool onLayer = !path.empty() && _stage.getChildIndex(*path.back()) < 0;
-        const bool onSystemLayer = onLayer && path.back().get() == &_stage.systemLayer();
-        _fingers[touch.id] = {{path.begin(), path.end()}, !onLayer, onSystemLayer};
+        _fingers[touch.id] = {{path.begin(), path.end()}, placeOf(position, path)};
     }
 
     const auto found = _fingers.find(touch.id);
@@ -53,8 +51,10 @@ void TouchRouter::deliver(const Finger& finger, Touch touch) {
     touch.target = path.empty() ? &_stage : path.front().get();
     for (const DisplayObjectPtr& object : path)
         object->touched.emit(touch);
-    if (finger.reachesStage)
+    if (finger.place == Place::Stage)
         _stage.touched.emit(touch);
+    else if (finger.place == Place::Bar)
+        _stage.barTouched.emit(touch);
 }
 
 void TouchRouter::click(const Finger& finger, Point position) {
@@ -64,7 +64,7 @@ void TouchRouter::click(const Finger& finger, Point position) {
         if (std::find(released.begin(), released.end(), object) != released.end() && object->onStage())
             object->clicked.emit();
     }
-    if (finger.reachesStage)
+    if (finger.place == Place::Stage)
         _stage.clicked.emit();
 }
 
@@ -80,8 +80,16 @@ Point TouchRouter::toStage(Point screen) const {
             (screen.y - viewport.y) * _stage.stageHeight() / viewport.height};
 }
 
+TouchRouter::Place TouchRouter::placeOf(Point position, const Path& path) const {
+    if (path.empty())
+        return _stage.area().contains(position) ? Place::Stage : Place::Bar;
+    if (_stage.getChildIndex(*path.back()) >= 0)
+        return Place::Stage;
+    return path.back().get() == &_stage.systemLayer() ? Place::SystemLayer : Place::MovieLayer;
+}
+
 DisplayObject* TouchRouter::targetAt(Point position) const {
-    if (!Rect{0, 0, _stage.stageWidth(), _stage.stageHeight()}.contains(position))
+    if (!_stage.area().contains(position))
         return nullptr;
     DisplayObject* hit = hitListener(_stage.systemLayer(), position);
     if (!hit)

@@ -53,6 +53,8 @@ struct Rect {
     Size size() const { return {width, height}; }
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+    /// The point inside or on the edge that lies nearest to `p`.
+    Point nearestTo(Point p) const { return {std::clamp(p.x, x, right()), std::clamp(p.y, y, bottom())}; }
 
     Rect united(const Rect& other) const {
         return between(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),

@@ -121,6 +121,7 @@ void GameState::setUp() {
 
     _pause = std::make_unique<RunPause>(*this);
     _controls += touched.connect([this](const Touch& touch) { routeTouch(touch); });
+    _controls += Stage::get().barTouched.connect([this](const Touch& touch) { routeTouch(touch); });
     _controls += _hud->pauseButton.pressed.connect([this] { _pause->open(); });
 }
 
@@ -227,8 +228,10 @@ void GameState::keepFloorUnderHero() {
 }
 
 void GameState::routeTouch(const Touch& touch) {
+    // A thumb in a bar beside a wide screen, or above or below a tall one, means the edge of the stage that
+    // the bar lies against.
     if (touch.phase == TouchPhase::Began)
-        _hero->controlPressed(touch.id, touch.position);
+        _hero->controlPressed(touch.id, Stage::get().area().nearestTo(touch.position));
     else if (touch.phase == TouchPhase::Ended)
         _hero->controlReleased(touch.id);
 }

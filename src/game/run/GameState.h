@@ -130,6 +130,7 @@ private:
     void setBackground(std::string_view backgroundName);
     void setUpCamera();
     void streamFirstObjects();
+    /// Those on the stage and those in the bars around it.
     void routeTouch(const engine::Touch& touch);
 
     void updateWorld(double seconds);

@@ -92,4 +92,20 @@ TEST_F(DisplayListTest, TheUpperLayersTakeOnlyTheTouchesThatTheyListenFor) {
                 ElementsAre("zone down", "zone up", "zone click", "game down", "game up", "game click"));
 }
 
+TEST_F(DisplayListTest, ATouchInABarGoesToTheBarsAloneAndOneThatMovesThereStaysWithItsTarget) {
+    watched(engine.stage.add<Quad>(960, 540), "game");
+    watches += engine.stage.barTouched.connect([this](const Touch& touch) {
+        events.push_back(std::array{"bar down ", "bar move ", "bar up "}[static_cast<int>(touch.phase)] +
+                         std::to_string(toInt(touch.position.x)));
+    });
+    engine.touch(TouchPhase::Began, {-100, 50});
+    engine.touch(TouchPhase::Moved, {50, 50});
+    engine.touch(TouchPhase::Ended, {50, 50});
+    engine.touch(TouchPhase::Began, {900, 50});
+    engine.touch(TouchPhase::Moved, {1060, 50});
+    engine.touch(TouchPhase::Ended, {1060, 50});
+    EXPECT_THAT(taken(), ElementsAre("bar down -100", "bar move 50", "bar up 50", "game down", "game move",
+                                     "game up"));
+}
+
 }  // namespace

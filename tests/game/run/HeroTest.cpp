@@ -1,4 +1,5 @@
 #include "engine/runtime/Runtime.h"
+#include "game/run/BoosterManager.h"
 #include "game/run/RunFixture.h"
 
 using namespace engine;
@@ -101,6 +102,42 @@ TEST_F(HeroTest, AHarmlessHitIsNotCountedAndAnOmnipotentHeroKeepsItsEnergy) {
     hero().damage(5, {}, {});
     EXPECT_EQ(stat("hero", "damage"), 5);
     EXPECT_EQ(hero().energy(), 3);
+}
+
+struct InABar {
+    const char* name;
+    Size screen;
+    Point jumpAt;  ///< in the bar on the left or above
+    Point shotAt;  ///< in the bar on the right or below
+};
+
+struct HeroInBars : RunFixture, testing::WithParamInterface<InABar> {};
+
+// Beside the 960 by 540 stage at 21:9 lie bars 160 pixels wide; above and below the 960 by 720 one at 9:16,
+// 493 pixels high.
+INSTANTIATE_TEST_SUITE_P(Screens, HeroInBars,
+                         testing::Values(InABar{"Wide", {2560, 1080}, {-150, 300}, {960 + 150, 300}},
+                                         InABar{"Tall", {1080, 1920}, {100, -200}, {800, 720 + 200}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HeroInBars, ATapThereActsAsOnTheEdgeOfTheStageAndAHoldThatMovesThereStillEnds) {
+    screen = GetParam().screen;
+    startRun();
+    game->tap(GetParam().jumpAt);
+    EXPECT_EQ(stat("hero", "jump"), 1);
+    game->tap(GetParam().shotAt);
+    EXPECT_EQ(stat("hero", "shoot"), 1);
+    EXPECT_EQ(stat("hero", "jump"), 1);
+
+    BoosterManager::get().boosterStart("jetpack");
+    const double climb = -params["boosters"]["jetpack"]["planeSpeed"].get<double>();
+    game->run("press 1 100 300\nwait 10");
+    game->move(1, GetParam().jumpAt);
+    game->step(5);
+    EXPECT_NEAR(hero().velocity().y, climb, 0.1);
+    game->release(1);
+    game->step(2);
+    EXPECT_GE(hero().velocity().y, 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
     /// To the map.
     void launch() {
         app.write(game::Params::ALL_PARAMS_FILE, params.dump());
-        game.emplace(playtest::Options{.appFolder = app.path()});
+        game.emplace(playtest::Options{.appFolder = app.path(), .screen = screen});
         _listening = engine::SoundManager::get().played.connect(
             [this](std::string_view name) { sounds.emplace_back(name); });
         game->run("until state=menu 100\nwait 4");
@@ -90,6 +90,8 @@ protected:
 
     test::TempDir app;
     engine::Json params;
+    /// Of the device, in its pixels; at any aspect but 16:9 the stage has bars beside it or above and below.
+    engine::Size screen{1280, 720};
     std::optional<playtest::Driver> game;
     std::vector<std::string> sounds;
     std::size_t expectedErrors = 0;
