@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Package.h"
 #include "engine/runtime/Record.h"
 
 #include <filesystem>
@@ -12,20 +13,23 @@ namespace engine {
 class LocalStore {
 public:
     /// Opens the store, creating its folder. A file that does not decode is kept aside under another name
-    /// and an empty store takes its place. Throws `FileError` when the store cannot be opened at all.
-    explicit LocalStore(std::filesystem::path file);
+    /// and an empty store takes its place. Throws `FileError` when the store cannot be opened at all, as
+    /// when its file is larger than `maxBytes`.
+    explicit LocalStore(std::filesystem::path file, std::uintmax_t maxBytes = MAX_FILE_SIZE);
     ~LocalStore();
 
     /// Valid until the next `set`.
     Record get(std::string_view key) const;
     void set(const std::string& key, const Json& value);
-    /// Writes, syncs and renames. Throws `FileError`; the values stay in memory for the next try.
+    /// Writes, syncs and renames. Throws `FileError`, also when the file would be too large to open again,
+    /// and leaves the old file; the values stay in memory for the next try.
     void flush();
 
 private:
     void keepAside(const std::string& cause) const;
 
     std::filesystem::path _file;
+    std::uintmax_t _maxBytes;
     std::unique_ptr<Json> _values;
 };
 
