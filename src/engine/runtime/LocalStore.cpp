@@ -18,6 +18,17 @@ void throwOn(const std::error_code& error, const fs::path& path) {
         throw FileError(path.string() + ": " + error.message());
 }
 
+bool holds(const fs::path& file, const Bytes& content) {
+    std::error_code error;
+    if (fs::file_size(file, error) != content.size() || error)
+        return false;
+    try {
+        return readFile(file, content.size()) == content;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 LocalStore::LocalStore(fs::path file, std::uintmax_t maxBytes)
@@ -61,15 +72,36 @@ void LocalStore::flush() {
     replaceFile(_file, text);
 }
 
-void LocalStore::keepAside(const std::string& cause) const {
+std::optional<fs::path> LocalStore::keepCopy() const {
     std::error_code error;
-    fs::path aside = _file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = _file.string() + ".damaged" + std::to_string(number);
+    const bool exists = fs::exists(_file, error);
+    throwOn(error, _file);
+    if (!exists)
+        return std::nullopt;
+    const Bytes bytes = readFile(_file, _maxBytes);
+    const fs::path copy = asideName(".old", &bytes);
+    if (!fs::exists(copy, error))
+        replaceFile(copy, asText(bytes));
+    return copy;
+}
+
+void LocalStore::keepAside(const std::string& cause) const {
+    const fs::path aside = asideName(".damaged");
+    std::error_code error;
     fs::rename(_file, aside, error);
     throwOn(error, _file);
     logger.warn("{0} does not decode ({1}); it is kept as {2} and an empty store takes its place",
                 _file.string(), cause, aside.string());
+}
+
+fs::path LocalStore::asideName(std::string_view suffix, const Bytes* content) const {
+    const std::string stem = _file.string() + std::string(suffix);
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path aside = number == 1 ? stem : stem + std::to_string(number);
+        if (!fs::exists(aside, error) || (content && holds(aside, *content)))
+            return aside;
+    }
 }
 
 }  // namespace engine

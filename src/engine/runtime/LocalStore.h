@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     explicit LocalStore(std::filesystem::path file, std::uintmax_t maxBytes = MAX_FILE_SIZE);
     ~LocalStore();
 
+    const std::filesystem::path& file() const { return _file; }
+
     /// Valid until the next `set`.
     Record get(std::string_view key) const;
     void set(const std::string& key, const Json& value);
@@ -25,8 +28,15 @@ public:
     /// and leaves the old file; the values stay in memory for the next try.
     void flush();
 
+    /// Copies the file as it lies on disk to a free name beside it, for one who is about to replace a value
+    /// that it cannot read. Where such a copy of these very bytes was made before, that one is kept. Gives
+    /// the copy, or nothing when there is no file. Throws `FileError`.
+    std::optional<std::filesystem::path> keepCopy() const;
+
 private:
     void keepAside(const std::string& cause) const;
+    /// The first of `<file><suffix>`, `<file><suffix>2`, ... that is free, or that holds `content`.
+    std::filesystem::path asideName(std::string_view suffix, const Bytes* content = nullptr) const;
 
     std::filesystem::path _file;
     std::uintmax_t _maxBytes;

@@ -62,6 +62,20 @@ TEST(LocalStore, ItWritesNoFileThatItWouldNotOpen) {
     EXPECT_FALSE(LocalStore(file, MOST).get("more"));
 }
 
+TEST(LocalStore, KeepsOneCopyOfEachFileThatItIsAskedToKeep) {
+    const test::TempDir home;
+    const auto file = home.path() / "store.json";
+    EXPECT_EQ(LocalStore(file).keepCopy(), std::nullopt);
+    for (const char* stored : {R"({"a": 1})", R"({"a": 1})", R"({"a": 2})"}) {
+        home.write("store.json", stored);
+        LocalStore(file).keepCopy();
+    }
+    EXPECT_EQ(test::readFile(home.path() / "store.json.old"), R"({"a": 1})");
+    EXPECT_EQ(test::readFile(home.path() / "store.json.old2"), R"({"a": 2})");
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "store.json.old3"));
+    EXPECT_EQ(test::readFile(file), R"({"a": 2})");
+}
+
 TEST(LocalStore, OneThatCannotBeOpenedSaysWhich) {
     const test::TempDir home;
     const auto inAFile = home.write("file", "") / "store.json";
