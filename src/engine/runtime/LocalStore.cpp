@@ -1,14 +1,9 @@
 #include "engine/runtime/LocalStore.h"
 
 #include "engine/runtime/Logger.h"
-#include "engine/runtime/Package.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,52 +13,26 @@ namespace {
 
 constexpr Logger logger{"LocalStore"};
 
-/// An open file or folder whose every failure is a `FileError`.
-class Descriptor {
-public:
-    Descriptor(fs::path path, int flags)
-        : _path(std::move(path)), _fd(::open(_path.c_str(), flags | O_CLOEXEC, 0600)) {
-        check(_fd);
-    }
-    ~Descriptor() { ::close(_fd); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    void write(std::string_view text) const {
-        while (!text.empty()) {
-            const ssize_t written = ::write(_fd, text.data(), text.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            check(written);
-            text.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-
-    void sync() const { check(::fsync(_fd)); }
-
-    /// For what is only an improvement, and what some file systems do not offer for folders.
-    void tryLock() const { ::flock(_fd, LOCK_EX); }
-    void trySync() const { ::fsync(_fd); }
-
-private:
-    void check(ssize_t result) const {
-        if (result < 0)
-            throw FileError(_path.string() + ": " + std::generic_category().message(errno));
-    }
-
-    fs::path _path;
-    int _fd;
-};
-
 void throwOn(const std::error_code& error, const fs::path& path) {
     if (error)
         throw FileError(path.string() + ": " + error.message());
 }
 
+bool holds(const fs::path& file, const Bytes& content) {
+    std::error_code error;
+    if (fs::file_size(file, error) != content.size() || error)
+        return false;
+    try {
+        return readFile(file, content.size()) == content;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
-LocalStore::LocalStore(fs::path file)
-    : _file(std::move(file)), _values(std::make_unique<Json>(Json::object())) {
+LocalStore::LocalStore(fs::path file, std::uintmax_t maxBytes)
+    : _file(std::move(file)), _maxBytes(maxBytes), _values(std::make_unique<Json>(Json::object())) {
     std::error_code error;
     fs::create_directories(_file.parent_path(), error);
     throwOn(error, _file);
@@ -72,7 +41,7 @@ LocalStore::LocalStore(fs::path file)
     if (!exists)
         return;
 
-    const Bytes bytes = readFile(_file);
+    const Bytes bytes = readFile(_file, _maxBytes);
     try {
         Json stored = parseJson(asText(bytes));
         if (!stored.is_object())
@@ -95,33 +64,44 @@ void LocalStore::set(const std::string& key, const Json& value) {
 }
 
 void LocalStore::flush() {
-    const fs::path draft = _file.string() + ".tmp";
-    // A second copy of the game must not write into the same draft.
-    const Descriptor folder(_file.parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.tryLock();
+    // Without indents, which make a store of many small values two or three times as large.
+    const std::string text = _values->dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > _maxBytes)
+        throw FileError(fmt::format("{0}: {1} bytes would be too large to open again; the most is {2}",
+                                    _file.string(), text.size(), _maxBytes));
+    replaceFile(_file, text);
+}
+
+std::optional<fs::path> LocalStore::keepCopy() const {
     std::error_code error;
-    try {
-        const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        out.write(_values->dump(1, '\t', false, Json::error_handler_t::replace));
-        out.sync();
-    } catch (const FileError&) {
-        fs::remove(draft, error);
-        throw;
-    }
-    fs::rename(draft, _file, error);
+    const bool exists = fs::exists(_file, error);
     throwOn(error, _file);
-    folder.trySync();
+    if (!exists)
+        return std::nullopt;
+    const Bytes bytes = readFile(_file, _maxBytes);
+    const fs::path copy = asideName(".old", &bytes);
+    if (!fs::exists(copy, error))
+        replaceFile(copy, asText(bytes));
+    return copy;
 }
 
 void LocalStore::keepAside(const std::string& cause) const {
+    const fs::path aside = asideName(".damaged");
     std::error_code error;
-    fs::path aside = _file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = _file.string() + ".damaged" + std::to_string(number);
     fs::rename(_file, aside, error);
     throwOn(error, _file);
     logger.warn("{0} does not decode ({1}); it is kept as {2} and an empty store takes its place",
                 _file.string(), cause, aside.string());
+}
+
+fs::path LocalStore::asideName(std::string_view suffix, const Bytes* content) const {
+    const std::string stem = _file.string() + std::string(suffix);
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path aside = number == 1 ? stem : stem + std::to_string(number);
+        if (!fs::exists(aside, error) || (content && holds(aside, *content)))
+            return aside;
+    }
 }
 
 }  // namespace engine

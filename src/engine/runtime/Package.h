@@ -2,9 +2,11 @@
 
 #include "engine/codec/Bytes.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -14,8 +16,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws `FileError` with the name and the cause. Refuses all but regular files of a sane size.
-Bytes readFile(const std::filesystem::path& file);
+/// The largest file that is read; a writer whose file must be read back writes no more.
+constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{256} << 20;
+
+/// Throws `FileError` with the name and the cause. Refuses all but regular files of at most `maxBytes`.
+Bytes readFile(const std::filesystem::path& file, std::uintmax_t maxBytes = MAX_FILE_SIZE);
+
+/// Writes a draft beside the file, syncs it and renames it over the file, so that a kill leaves the old file
+/// or the new, never a part or none. Throws `FileError` with the name and the cause, leaving the old file.
+void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// The application folder. Paths are relative to it, or absolute. Workers may use it.
 class Package {

@@ -1,6 +1,7 @@
 #include "engine/services/FileAnalytics.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Package.h"
 #include "engine/runtime/Runtime.h"
 
 #include <nlohmann/json.hpp>
@@ -87,11 +88,14 @@ void FileAnalytics::dropOlderHalf() const {
     {
         std::ifstream stream(_file, std::ios::binary);
         stream.seekg(-static_cast<std::streamoff>(_maxBytes / 2), std::ios::end);
+        if (!stream)
+            throw FileError(_file.string() + " cannot be read");
         std::string cutLine;
         std::getline(stream, cutLine);
         newer.assign(std::istreambuf_iterator<char>(stream), {});
     }
-    writeText(_file, newer, std::ios::trunc);
+    // A new file renamed over the old, so that a kill while it is written loses no log.
+    replaceFile(_file, newer);
 }
 
 }  // namespace engine

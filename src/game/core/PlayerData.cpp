@@ -7,6 +7,7 @@
 #include "game/shared/Assert.h"
 #include "game/shared/Params.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 namespace game {
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,6 +59,28 @@ int nearestLevel(int index) {
     return std::max(std::min(index, last), 0);
 }
 
+/// Why the stored profile of that player cannot be read; empty when it can, or when there is none.
+std::string unreadable(Record players, const std::string& playerName) {
+    if (players && !players.isObject())
+        return fmt::format("\"{0}\" is not a map of players", STORE_KEY);
+    const std::string cause = Profile::unreadable(players[playerName]);
+    return cause.empty() ? cause : fmt::format("the profile of {0}: {1}", playerName, cause);
+}
+
+/// Before a save replaces it, so that a build that reads it again finds it.
+void keepAside(const LocalStore& store, const std::string& cause) {
+    const std::string what =
+        fmt::format("{0} holds a profile that cannot be read ({1})", store.file().string(), cause);
+    std::optional<fs::path> copy;
+    try {
+        copy = store.keepCopy();
+    } catch (const FileError& error) {
+        throw FileError(fmt::format("{0}, and it cannot be kept aside: {1}", what, error.what()));
+    }
+    logger.warn("{0}; {1}a fresh profile takes its place", what,
+                copy ? fmt::format("the file is kept as {0}, and ", copy->string()) : "");
+}
+
 }  // namespace
 
 void PlayerData::init() {
@@ -69,9 +93,11 @@ PlayerData& PlayerData::get() {
 }
 
 void PlayerData::load(const std::string& playerName) {
-    const Record stored = openGameStore().get(STORE_KEY)[playerName];
+    const LocalStore& store = openGameStore();
+    if (const std::string cause = unreadable(store.get(STORE_KEY), playerName); !cause.empty())
+        keepAside(store, cause);
     _profile = freshProfile();
-    _profile->read(stored);
+    _profile->read(store.get(STORE_KEY)[playerName]);
     _playerName = playerName;
     logger.info("player data for player {0} loaded successfully", playerName);
 }

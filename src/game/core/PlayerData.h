@@ -13,7 +13,9 @@ public:
     static void init();
     static PlayerData& get();
 
-    /// Never writes. Throws `FileError` when the store cannot be opened, and stays unloaded.
+    /// Writes nothing to the store. A stored profile that cannot be read, as one of another version, is first
+    /// copied aside with a warning, and a fresh one takes its place. Throws `FileError` when the store cannot
+    /// be opened or that copy made, and stays unloaded.
     void load(const std::string& playerName = "Default");
     /// A failure is logged; the next save writes everything.
     void save();

@@ -1,5 +1,6 @@
 #include "game/core/Profile.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -164,8 +165,24 @@ Json storedForm(const Profile::Hero& hero) {
 
 }  // namespace
 
+std::string Profile::unreadable(Record stored) {
+    if (!stored)
+        return "";
+    if (!stored.isObject())
+        return "it is not a record";
+    const Record version = stored["version"];
+    if (!version)
+        return "it has no version";
+    if (!version.isNumber())
+        return "its version is not a number";
+    if (version.number() != VERSION)
+        return fmt::format("it is of version {0}, and this game reads version {1}", version.toText(),
+                           VERSION);
+    return "";
+}
+
 void Profile::read(Record stored) {
-    if (!stored["version"].isNumber() || stored.number("version") != VERSION)
+    if (!stored || !unreadable(stored).empty())
         return;
     forEachKey(*this, [&](const char* key, auto&& field) { take(stored[key], field); });
     take(stored["tokenItems"], tokenItems);

@@ -34,6 +34,9 @@ struct Profile {
         std::optional<std::vector<std::string>> openedHero;
     };
 
+    /// Why `read` takes nothing of a stored record, as one of another version; empty when it takes the
+    /// record, or when there is none.
+    static std::string unreadable(engine::Record stored);
     /// Takes what is sound of a stored record: a missing or wrongly typed value leaves the present one.
     /// A record of another version gives nothing.
     void read(engine::Record stored);

@@ -41,6 +41,41 @@ TEST(LocalStore, EveryDamagedFileIsKeptAside) {
     EXPECT_EQ(test::readFile(home.path() / "store.json.damaged2"), "[]");
 }
 
+TEST(LocalStore, ItWritesNoFileThatItWouldNotOpen) {
+    const test::TempDir home;
+    const auto file = home.path() / "store.json";
+    constexpr std::uintmax_t MOST = 1000;
+    // About 600 bytes as they stand, and more than 1500 indented.
+    const Json ones(std::vector<int>(300, 1));
+    {
+        LocalStore store(file, MOST);
+        store.set("ones", ones);
+        store.flush();
+    }
+    LocalStore store(file, MOST);
+    EXPECT_EQ(*store.get("ones").json(), ones);
+
+    store.set("more", std::string(400, 'x'));
+    EXPECT_THAT([&] { store.flush(); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(testing::HasSubstr("store.json"), testing::HasSubstr("too large"))));
+    EXPECT_FALSE(LocalStore(file, MOST).get("more"));
+}
+
+TEST(LocalStore, KeepsOneCopyOfEachFileThatItIsAskedToKeep) {
+    const test::TempDir home;
+    const auto file = home.path() / "store.json";
+    EXPECT_EQ(LocalStore(file).keepCopy(), std::nullopt);
+    for (const char* stored : {R"({"a": 1})", R"({"a": 1})", R"({"a": 2})"}) {
+        home.write("store.json", stored);
+        LocalStore(file).keepCopy();
+    }
+    EXPECT_EQ(test::readFile(home.path() / "store.json.old"), R"({"a": 1})");
+    EXPECT_EQ(test::readFile(home.path() / "store.json.old2"), R"({"a": 2})");
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "store.json.old3"));
+    EXPECT_EQ(test::readFile(file), R"({"a": 2})");
+}
+
 TEST(LocalStore, OneThatCannotBeOpenedSaysWhich) {
     const test::TempDir home;
     const auto inAFile = home.write("file", "") / "store.json";

@@ -1,6 +1,8 @@
 #include "engine/services/FileAnalytics.h"
 
 #include "support/EngineScope.h"
+#include "support/Folders.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +48,20 @@ TEST_F(FileAnalyticsTest, AFullFileKeepsItsNewestLinesWhole) {
     }
     EXPECT_GT(lines().size(), 5u);
     EXPECT_EQ(lines().back()["properties"], parseJson(R"({"n": 199, "text": "a"})"));
+}
+
+TEST_F(FileAnalyticsTest, ATrimThatCannotBeWrittenLeavesTheWholeLog) {
+    std::string full;
+    while (full.size() < 1950)
+        full += "{\"type\": \"event\"}\n";
+    scope.home.write(file.lexically_relative(scope.home.path()), full);
+    FileAnalytics analytics(file, 2000);
+    {
+        const test::FullDisk disk;
+        analytics.logEvent("one too many", {});
+    }
+    EXPECT_EQ(test::readFile(file), full);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 TEST_F(FileAnalyticsTest, AFileThatCannotBeWrittenDoesNotDisturbTheGame) {

@@ -39,6 +39,54 @@ TEST_F(PlayerDataTest, AnotherVersionStartsAfreshAndNothingIsWrittenBeforeASave)
     EXPECT_THAT(test::readFile(storeFile()), HasSubstr("Other"));
 }
 
+struct UnreadProfile {
+    const char* name;
+    const char* players;  ///< the stored "playerData"
+    const char* cause;
+};
+
+class UnreadProfileTest : public test::CoreFixture, public WithParamInterface<UnreadProfile> {};
+
+const UnreadProfile UNREAD_PROFILES[] = {
+    {"NewerVersion", R"({"Default": {"version": 11, "gears": 70}})", "it is of version 11"},
+    {"VersionAsText", R"({"Default": {"version": "10", "gears": 70}})", "its version is not a number"},
+    {"NoVersion", R"({"Default": {"gears": 70}})", "it has no version"},
+    {"PlayersInAList", R"([{"version": 10, "gears": 70}])", "\"playerData\" is not a map of players"},
+    {"ProfileAsText", R"({"Default": "gears: 70"})", "it is not a record"},
+};
+
+TEST_P(UnreadProfileTest, IsKeptAsideBeforeAFreshOneIsSavedAndTheSettingsStay) {
+    const std::string old = std::string(R"({"settings": {"soundOn": false, "version": 0}, "playerData": )") +
+                            GetParam().players + "}";
+    writeStore(old);
+    PlayerData& player = loadGameData();
+    EXPECT_EQ(player.gears(), 0u);
+    const fs::path copy = storeFile() += ".old";
+    EXPECT_THAT(log, Contains(AllOf(HasSubstr(storeFile().string()), HasSubstr(GetParam().cause),
+                                    HasSubstr("kept as " + copy.string()))));
+
+    player.setGears(5);
+    EXPECT_EQ(test::readFile(copy), old);
+    EXPECT_EQ(storedProfile()["gears"], 5);
+    EXPECT_EQ(storedProfile()["version"], 10);
+    Settings::init();
+    Settings::get().load();
+    EXPECT_FALSE(Settings::get().sound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, UnreadProfileTest, ValuesIn(UNREAD_PROFILES),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(PlayerDataTest, ACopyThatCannotBeKeptLeavesTheProfileUnloadedAndTheFileAsItWas) {
+    const std::string old = R"({"playerData": {"Default": {"version": 11}}})";
+    writeStore(old);
+    fs::create_directories(storeFile() += ".old.tmp");
+    EXPECT_THAT([&] { loadGameData(); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr("version 11"), HasSubstr("cannot be kept aside"))));
+    EXPECT_FALSE(PlayerData::get().loaded());
+    EXPECT_EQ(test::readFile(storeFile()), old);
+}
+
 TEST_F(PlayerDataTest, ADamagedKeyCostsOnlyItself) {
     writeStore(R"({"playerData": {"Default": {"version": 10, "lives": "many", "gears": 12.9, "tasks": [1],
         "boosters": {"magnet": "3", "nitro": "x"}, "stars": null, "scores": 4294967297, "currentLevel": 99,
@@ -54,6 +102,7 @@ TEST_F(PlayerDataTest, ADamagedKeyCostsOnlyItself) {
     EXPECT_EQ(player.lastCurrentLevel(), 0);
     EXPECT_FALSE(player.rateAlready());
     EXPECT_EQ(HeroManager::get().currentHero(), "plain");
+    EXPECT_FALSE(fs::exists(storeFile() += ".old"));
 }
 
 TEST_F(PlayerDataTest, LivesComeBackWithTheWallClockAndNeverFallWhenItIsSetBack) {
