@@ -46,16 +46,20 @@ std::string currentLevelPath() {
     return Campaign::get().getLevelPathById(PlayerData::get().currentLevel()).value_or("");
 }
 
+bool currentLevelIsOpen() {
+    return Campaign::get().allowLevel(currentLevelPath());
+}
+
 const char* startTextKey() {
-    if (Campaign::get().checkUnlock(currentLevelPath()) == LockState::LOCKED)
+    if (!currentLevelIsOpen())
         return "unlock";
     return PlayerData::get().lives() == 0 ? "get lives" : "start";
 }
 
 bool canOpenGate() {
-    const Campaign& campaign = Campaign::get();
-    if (campaign.checkUnlock(currentLevelPath()) != LockState::LOCKED)
+    if (currentLevelIsOpen())
         return false;
+    const Campaign& campaign = Campaign::get();
     const CampaignLevel* gate = campaign.getLevelBlocker(currentLevelPath());
     return gate && gate->starsrequired <= campaign.calcStars();
 }
@@ -102,8 +106,7 @@ void MainMenu::startLevel(const std::string& path) {
 }
 
 void MainMenu::playCurrentLevel() {
-    const LockState state = Campaign::get().checkUnlock(currentLevelPath());
-    if (state == LockState::UNLOCK || state == LockState::NO_LOCK)
+    if (currentLevelIsOpen())
         startLevel(currentLevelPath());
     else
         showUnlock();
