@@ -18,7 +18,6 @@
 #include "game/menu/developer/DevelopMenu.h"
 #include "game/menu/garage/SelectHeroMenu.h"
 #include "game/menu/map/MapPanel.h"
-#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/shop/ShopMenu.h"
 #include "game/menu/unlock/UnlockLevelMenu.h"
 #include "game/run/FreeRunParams.h"
@@ -120,11 +119,8 @@ void MainMenu::showUnlock() {
 }
 
 void MainMenu::showRegeneration() {
-    if (const auto map = current()) {
-        map->showPanel(false);
-        RegenerationMenu::show({});
-        map->whenPopUpCloses([&screen = *map] { screen.showFlash(); });
-    }
+    if (const auto map = current())
+        map->openLivesPopUp();
 }
 
 void MainMenu::showFlash() {

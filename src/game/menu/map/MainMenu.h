@@ -36,6 +36,8 @@ public:
 protected:
     void initialize() override;
     void onRemovedFromStage() override;
+    void hideForPopUp() override { showPanel(false); }
+    void refreshAfterPopUp() override { showFlash(); }
 
 private:
     static std::shared_ptr<MainMenu> current();
