@@ -60,8 +60,12 @@ std::shared_ptr<BrakkoButton> MenuScreen::addButton(Placement placement, std::st
 void MenuScreen::openLivesPopUp() {
     if (!takesInput())
         return;
-    hideForPopUp();
     RegenerationMenu::show({});
+    yieldToPopUp();
+}
+
+void MenuScreen::yieldToPopUp() {
+    hideForPopUp();
     whenPopUpCloses([this] { refreshAfterPopUp(); });
 }
 

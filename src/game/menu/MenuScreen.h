@@ -53,8 +53,10 @@ protected:
     /// Calls `closed` once the pop-up now on top has gone, however it closes; at once when none is open.
     void whenPopUpCloses(Action closed);
 
-    /// Around a pop-up of the screen's own: its movies go before it opens, and the screen is refreshed once
-    /// it has gone. By default only the header is.
+    /// For the pop-up that the screen has just opened over itself: hides the screen's movies, and refreshes
+    /// the screen once it has gone.
+    void yieldToPopUp();
+    /// The two halves of that. By default only the header is refreshed.
     virtual void hideForPopUp() {}
     virtual void refreshAfterPopUp();
 
