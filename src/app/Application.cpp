@@ -78,6 +78,9 @@ Application::Application(Platform& platform, std::unique_ptr<Graphics> graphics,
 
 Application::~Application() {
     Runtime& runtime = Runtime::get();
+    // The program is ending, however the host came to end it: nothing torn down below may bring the game
+    // back to the foreground, or start an analytics session.
+    runtime.quit();
     Main::getInst().setState(nullptr);
     runtime.flush();
     Stage::get().clear();

@@ -119,6 +119,17 @@ TEST_F(ApplicationTest, TheBackgroundPausesSoundsAndTheSessionOnce) {
     EXPECT_THAT(takeAnalytics(), ElementsAre("session_stop", "session_start"));
 }
 
+TEST_F(ApplicationTest, ClosingTheGameWhileARewardedVideoPlaysStartsNoSession) {
+    start().run(
+        "until screen=main\nwait 10\nclick FREE RUN\nuntil screen=unlock 1\nwait 3\nclick FREE\nwait 60");
+    const std::vector<std::string> playing = takeAnalytics();
+    ASSERT_GE(playing.size(), 3U);
+    EXPECT_THAT(std::vector(playing.end() - 3, playing.end()),
+                ElementsAre("Applifier shown", "Applifier click", "session_stop"));
+    game.reset();
+    EXPECT_THAT(takeAnalytics(), IsEmpty());
+}
+
 TEST_F(ApplicationTest, UncaughtErrorsAreReportedButNothingIsForADeveloper) {
     const auto throwEachKind = [] {
         guarded([] { assertThat(false); });

@@ -48,7 +48,9 @@ void HouseVideo::hide() {
     willClose.emit();
     _clip->close();
     didClose.emit();
-    Runtime::get().activated.emit();
+    // A video closed as the program ends leaves the player nowhere to come back to.
+    if (!Runtime::get().exitStatus())
+        Runtime::get().activated.emit();
 }
 
 }  // namespace engine

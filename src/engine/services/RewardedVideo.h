@@ -23,7 +23,8 @@ public:
     /// A video can be shown now only when both hold.
     virtual bool canShowCampaigns() const = 0;
     virtual bool canShow() const = 0;
-    /// The game is deactivated while the video is open, and activated after `didClose`.
+    /// The game is deactivated while the video is open, and activated after `didClose` unless the program is
+    /// ending by then.
     virtual void show(bool muted) = 0;
     virtual void hide() = 0;
 

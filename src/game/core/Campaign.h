@@ -54,6 +54,8 @@ public:
     /// The nearest gate from that level back to the furthest one opened, or null.
     const CampaignLevel* getLevelBlocker(std::string_view levelName) const;
     LockState checkUnlock(std::string_view levelPath) const;
+    /// Whether the level may start: the one question of every way into a level. A gate that has been opened
+    /// lets it start also before the map has shown it opening, which a map without its movie never does.
     bool allowLevel(std::string_view levelPath) const;
 
     /// Those of the campaign's tasks, and those of free runs.

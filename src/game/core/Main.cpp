@@ -137,7 +137,7 @@ void Main::reportFirstLoadingEvent(std::string_view name) const {
 }
 
 void Main::startFlurrySession() {
-    if (flurryEnabled() && !std::exchange(_flurrySessionActive, true))
+    if (flurryEnabled() && !Runtime::get().exitStatus() && !std::exchange(_flurrySessionActive, true))
         analytics().startSession();
 }
 

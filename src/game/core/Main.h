@@ -62,6 +62,7 @@ public:
     static void logEvent(std::string_view name, const engine::Analytics::Properties& properties = {});
     /// A milestone of start-up, sent until the first level has been run.
     void reportFirstLoadingEvent(std::string_view name) const;
+    /// None starts once the program is to end, whatever comes back to the foreground then.
     void startFlurrySession();
     void stopFlurrySession();
 

@@ -4,6 +4,7 @@
 #include "game/core/Main.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/MenuHeader.h"
+#include "game/menu/regeneration/RegenerationMenu.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -54,6 +55,23 @@ std::shared_ptr<BrakkoButton> MenuScreen::addButton(Placement placement, std::st
             action();
     });
     return button;
+}
+
+void MenuScreen::openLivesPopUp() {
+    if (!takesInput())
+        return;
+    RegenerationMenu::show({});
+    yieldToPopUp();
+}
+
+void MenuScreen::yieldToPopUp() {
+    hideForPopUp();
+    whenPopUpCloses([this] { refreshAfterPopUp(); });
+}
+
+void MenuScreen::refreshAfterPopUp() {
+    if (_header)
+        _header->updateHeader();
 }
 
 bool MenuScreen::takesInput() const {

@@ -24,6 +24,10 @@ public:
     /// For a way out that takes time, such as an ad or a load.
     void handOver() { _handedOver = true; }
 
+    /// Opens the lives pop-up over the screen, which is refreshed once that has gone. Nothing while the
+    /// screen takes no input.
+    void openLivesPopUp();
+
 protected:
     using Action = std::function<void()>;
 
@@ -48,6 +52,13 @@ protected:
 
     /// Calls `closed` once the pop-up now on top has gone, however it closes; at once when none is open.
     void whenPopUpCloses(Action closed);
+
+    /// For the pop-up that the screen has just opened over itself: hides the screen's movies, and refreshes
+    /// the screen once it has gone.
+    void yieldToPopUp();
+    /// The two halves of that. By default only the header is refreshed.
+    virtual void hideForPopUp() {}
+    virtual void refreshAfterPopUp();
 
 private:
     std::shared_ptr<MenuHeader> _header;

@@ -58,6 +58,24 @@ TEST_F(HouseAds, AnAdTakesGpuMemoryOnlyWhileOpenAndOpensAgainAfterClosing) {
     EXPECT_EQ(textures(), before);
 }
 
+TEST_F(HouseAds, AClosedClipBringsTheGameBackUnlessTheProgramEnds) {
+    HouseVideo video(CLIP, {});
+    int activations = 0;
+    const Subscription counting = scope.runtime.activated.connect([&] { ++activations; });
+    video.init("");
+    scope.step(2);
+    for (const bool ending : {false, true}) {
+        video.show(true);
+        ASSERT_TRUE(showing()) << ending;
+        if (ending)
+            scope.runtime.quit();
+        video.hide();
+        EXPECT_FALSE(showing()) << ending;
+        scope.step(2);
+    }
+    EXPECT_EQ(activations, 1);
+}
+
 TEST(HouseAd, ADamagedOrMissingFileIsNotOffered) {
     const test::TempDir app;
     app.write("swf/ads/damaged.swf", "not a movie");

@@ -103,10 +103,25 @@ TEST_F(Developer, AnyLevelFileStartsGivenALife) {
     app.write("levels/a.json", test::readFile(app.path() / FIRST_LEVEL));
     launch();
     PlayerData::get().setLives(0);
-    run("click DEV\nclick a.json");
-    EXPECT_THAT(popups(), ElementsAre("RegenerationMenu"));
+    const struct {
+        const char* over;
+        const char* screen;
+    } roads[] = {{"", MenuState::MAIN}, {"click open garage\nwait 5", MenuState::GARAGE}};
+    for (const auto& road : roads) {
+        run("click DEV");
+        run(road.over);
+        run("click a.json");
+        EXPECT_THAT(popups(), ElementsAre("RegenerationMenu")) << road.screen;
+        EXPECT_EQ(moviesShown(), 1) << "the pop-up's own, over " << road.screen;
+        run("click FREE\nwait 155\nclick BACK\nwait 5");
+        EXPECT_EQ(playtest::currentScreen(), road.screen);
+        EXPECT_TRUE(shows("3/5")) << road.screen;
+        EXPECT_EQ(moviesShown(), 1) << road.screen;
+        PlayerData::get().setLives(0);
+        open(MenuState::MAIN);
+    }
     PlayerData::get().setLives(1);
-    run("key back\nclick DEV\nclick levels_03.json\nuntil screen=prelevel_menu 10");
+    run("click DEV\nclick levels_03.json\nuntil screen=prelevel_menu 10");
     run("key back\nwait 5\nclick DEV\nclick a.json\nuntil state=game 200");
 }
 

@@ -151,6 +151,20 @@ TEST_F(Map, AMissingMovieIsNamedAndTheButtonsStillWork) {
     run("click START\nuntil screen=prelevel_menu 10");
 }
 
+/// Without its movie the map never plays a gate opening, so the gate stays just opened.
+TEST_F(Map, AGateOpenedByVideoLetsItsLevelStartAlsoWithoutTheMovie) {
+    std::filesystem::remove(app.path() / "swf/menu/campaign_map.swf");
+    launch();
+    PlayerData::get().setRateAlready(true);
+    openMapAt(5);
+    run("click UNLOCK\nuntil screen=unlock 1\nwait 3\nclick FREE\nwait 155");
+    ASSERT_EQ(playtest::currentScreen(), "main");
+    EXPECT_EQ(PlayerData::get().unlockedLevels()["levels_06"], LockState::JUST_UNLOCK);
+    EXPECT_TRUE(shows("START"));
+    run("click START\nuntil screen=prelevel_menu 10");
+    EXPECT_EQ(Campaign::get().getCurLevelIdx(), 5);
+}
+
 TEST_F(Map, AMovieWithoutTheLabelsAndChildrenIsNamed) {
     app.write("swf/menu/campaign_map.swf", test::readFile(app.path() / "swf/menu/start.swf"));
     launch();

@@ -12,6 +12,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/GameTheme.h"
+#include "game/menu/MenuState.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/SystemMenu.h"
 #include "game/menu/developer/CheatMenu.h"
@@ -88,8 +89,12 @@ void DevelopMenu::startLevel(const std::string& fileName) {
     const unsigned lives = PlayerData::get().lives();
     logger.info("Current lives: {0}", lives);
     close();
-    if (lives == 0)
-        return MainMenu::showRegeneration();
+    // Over the screen that the menu lies on: the map, or the garage that it opened.
+    if (lives == 0) {
+        if (auto* screen = dynamic_cast<MenuScreen*>(MenuState::current().activeScreen().get()))
+            screen->openLivesPopUp();
+        return;
+    }
 
     logger.info("starting level {0}", fileName);
     const std::string path = "levels/" + fileName;

@@ -18,7 +18,6 @@
 #include "game/menu/developer/DevelopMenu.h"
 #include "game/menu/garage/SelectHeroMenu.h"
 #include "game/menu/map/MapPanel.h"
-#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/shop/ShopMenu.h"
 #include "game/menu/unlock/UnlockLevelMenu.h"
 #include "game/run/FreeRunParams.h"
@@ -46,16 +45,20 @@ std::string currentLevelPath() {
     return Campaign::get().getLevelPathById(PlayerData::get().currentLevel()).value_or("");
 }
 
+bool currentLevelIsOpen() {
+    return Campaign::get().allowLevel(currentLevelPath());
+}
+
 const char* startTextKey() {
-    if (Campaign::get().checkUnlock(currentLevelPath()) == LockState::LOCKED)
+    if (!currentLevelIsOpen())
         return "unlock";
     return PlayerData::get().lives() == 0 ? "get lives" : "start";
 }
 
 bool canOpenGate() {
-    const Campaign& campaign = Campaign::get();
-    if (campaign.checkUnlock(currentLevelPath()) != LockState::LOCKED)
+    if (currentLevelIsOpen())
         return false;
+    const Campaign& campaign = Campaign::get();
     const CampaignLevel* gate = campaign.getLevelBlocker(currentLevelPath());
     return gate && gate->starsrequired <= campaign.calcStars();
 }
@@ -102,8 +105,7 @@ void MainMenu::startLevel(const std::string& path) {
 }
 
 void MainMenu::playCurrentLevel() {
-    const LockState state = Campaign::get().checkUnlock(currentLevelPath());
-    if (state == LockState::UNLOCK || state == LockState::NO_LOCK)
+    if (currentLevelIsOpen())
         startLevel(currentLevelPath());
     else
         showUnlock();
@@ -117,11 +119,8 @@ void MainMenu::showUnlock() {
 }
 
 void MainMenu::showRegeneration() {
-    if (const auto map = current()) {
-        map->showPanel(false);
-        RegenerationMenu::show({});
-        map->whenPopUpCloses([&screen = *map] { screen.showFlash(); });
-    }
+    if (const auto map = current())
+        map->openLivesPopUp();
 }
 
 void MainMenu::showFlash() {

@@ -24,7 +24,7 @@ public:
 
     /// Without a life it opens the lives pop-up instead. Asserts that the level is not locked.
     static void startLevel(const std::string& path);
-    /// Starts the current level, or opens the unlock screen while that is behind its gate.
+    /// Starts the current level, or opens the unlock screen while its gate is closed.
     static void playCurrentLevel();
     static void showUnlock();
     static void showRegeneration();
@@ -36,6 +36,8 @@ public:
 protected:
     void initialize() override;
     void onRemovedFromStage() override;
+    void hideForPopUp() override { showPanel(false); }
+    void refreshAfterPopUp() override { showFlash(); }
 
 private:
     static std::shared_ptr<MainMenu> current();

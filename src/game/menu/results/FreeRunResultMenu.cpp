@@ -5,7 +5,6 @@
 #include "game/menu/MenuHeader.h"
 #include "game/menu/MenuState.h"
 #include "game/menu/map/MainMenu.h"
-#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/results/FreerunResultPanel.h"
 #include "game/menu/shop/ShopMenu.h"
 #include "game/menu/surprise_box/SurpriseBox.h"
@@ -51,7 +50,7 @@ void FreeRunResultMenu::initialize() {
     addButton(Slot::Center, "shop", [] { ShopMenu::show(&returnFromShop); });
     if (run.chestDue) {
         SurpriseBox::show({});
-        hideWhilePopUpIsOpen();
+        yieldToPopUp();
     }
 }
 
@@ -65,17 +64,17 @@ void FreeRunResultMenu::retry() {
         lastRun() = {};
         Main::getInst().setState(std::make_shared<LoadingState>("", true));
     } else {
-        RegenerationMenu::show({});
-        hideWhilePopUpIsOpen();
+        openLivesPopUp();
     }
 }
 
-void FreeRunResultMenu::hideWhilePopUpIsOpen() {
+void FreeRunResultMenu::hideForPopUp() {
     _panel->hide();
-    whenPopUpCloses([this] {
-        header().updateHeader();
-        _panel->show();
-    });
+}
+
+void FreeRunResultMenu::refreshAfterPopUp() {
+    header().updateHeader();
+    _panel->show();
 }
 
 }  // namespace game

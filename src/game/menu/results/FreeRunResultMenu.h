@@ -17,10 +17,10 @@ protected:
     void toMap() override;
     /// Without a life it opens the lives pop-up.
     void retry() override;
+    void hideForPopUp() override;
+    void refreshAfterPopUp() override;
 
 private:
-    void hideWhilePopUpIsOpen();
-
     std::shared_ptr<FreerunResultPanel> _panel;
 };
 

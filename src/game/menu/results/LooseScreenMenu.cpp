@@ -6,7 +6,6 @@
 #include "game/menu/MenuHeader.h"
 #include "game/menu/PreLevelMenu.h"
 #include "game/menu/map/MainMenu.h"
-#include "game/menu/regeneration/RegenerationMenu.h"
 #include "game/menu/results/YouLoosePanel.h"
 #include "game/menu/tasks/TaskList.h"
 
@@ -37,13 +36,15 @@ void LooseScreenMenu::retry() {
         Campaign::get().activateTask(*path);
         PreLevelMenu::show(*path, true);
     } else {
-        _panel->hide();
-        RegenerationMenu::show({});
-        whenPopUpCloses([this] { showFlash(); });
+        openLivesPopUp();
     }
 }
 
-void LooseScreenMenu::showFlash() {
+void LooseScreenMenu::hideForPopUp() {
+    _panel->hide();
+}
+
+void LooseScreenMenu::refreshAfterPopUp() {
     header().updateHeader();
     _panel->initLives(true);
     _panel->show();

@@ -16,10 +16,10 @@ protected:
     void toMap() override;
     /// Without a life it opens the lives pop-up.
     void retry() override;
+    void hideForPopUp() override;
+    void refreshAfterPopUp() override;
 
 private:
-    void showFlash();
-
     std::shared_ptr<YouLoosePanel> _panel;
 };
 
