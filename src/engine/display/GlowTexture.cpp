@@ -69,10 +69,10 @@ Bitmap lettersOverHalo(const Coverage& letters, Color color, const Glow& glow, i
 }  // namespace
 
 TexturePtr createGlowTexture(std::string_view text, const TextFormat& format, const Glow& glow,
-                             double maxWidth) {
+                             double maxWidth, int maxLines) {
     const auto font = OutlineFont::of(format);
     TextLayout layout;
-    layout.flow(text, *font, format, maxWidth - 2 * GUTTER);
+    layout.flowEvenly(text, *font, format, maxWidth - 2 * GUTTER, maxLines);
 
     const double margin = GUTTER + glow.passes * glow.blur / 2;
     const Size whole{layout.extent.width + 2 * margin, layout.extent.height + 2 * margin};

@@ -15,9 +15,10 @@ struct Glow {
     int passes = 2;
 };
 
-/// A text in an embedded face, wrapped at `maxWidth`, over its halo. The texture has the size of the text's
-/// box and the words as its caption; the halo is drawn beyond that box where it needs to.
+/// A text in an embedded face over its halo, wrapped into lines of even width as `TextLayout::flowEvenly`
+/// does: no wider than `maxWidth` unless that takes more than `maxLines`. The texture has the size of the
+/// text's box and the words as its caption; the halo is drawn beyond that box where it needs to.
 TexturePtr createGlowTexture(std::string_view text, const TextFormat& format, const Glow& glow,
-                             double maxWidth = 1e9);
+                             double maxWidth = 1e9, int maxLines = 1000);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/display/TextFormat.h"
 
 #include <bit>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -34,6 +35,25 @@ char32_t takeCharacter(std::string_view& text) {
 
 void TextLayout::flow(std::string_view text, const Font& font, const TextFormat& format, double maxWidth) {
     wrap(text, font, format.size, format.letterSpacing, maxWidth);
+    align(format, extent);
+}
+
+void TextLayout::flowEvenly(std::string_view text, const Font& font, const TextFormat& format,
+                            double maxWidth, int maxLines) {
+    int lines = lineCount(text, font, format, maxWidth);
+    if (lines > maxLines)
+        lines = std::max(lineCount(text, font, format, std::numeric_limits<double>::infinity()), maxLines);
+    // Lines only grow in number as the width narrows, so halving finds the narrowest width that keeps them.
+    constexpr double PRECISION = 0.25;
+    double wide = extent.width;
+    double narrow = 0;
+    if (lines > 1) {
+        while (wide - narrow > PRECISION) {
+            const double middle = (narrow + wide) / 2;
+            (lineCount(text, font, format, middle) <= lines ? wide : narrow) = middle;
+        }
+    }
+    wrap(text, font, format.size, format.letterSpacing, wide);
     align(format, extent);
 }
 
@@ -90,6 +110,12 @@ void TextLayout::wrap(std::string_view text, const Font& font, double size, doub
     extent = {0, pen.y + lineHeight};
     for (const Line& line : _lines)
         extent.width = std::max(extent.width, line.width);
+}
+
+int TextLayout::lineCount(std::string_view text, const Font& font, const TextFormat& format,
+                          double maxWidth) {
+    wrap(text, font, format.size, format.letterSpacing, maxWidth);
+    return static_cast<int>(_lines.size());
 }
 
 void TextLayout::align(const TextFormat& format, Size box) {

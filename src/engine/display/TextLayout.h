@@ -19,6 +19,10 @@ struct TextLayout {
 
     /// At the format's size, in a box just as large as the text. A word longer than `maxWidth` stays whole.
     void flow(std::string_view text, const Font& font, const TextFormat& format, double maxWidth);
+    /// As `flow`, in as few lines as `maxWidth` allows and all of them about as wide. Where that takes more
+    /// than `maxLines`, it takes that many and is wider than `maxWidth`, as narrow as they allow.
+    void flowEvenly(std::string_view text, const Font& font, const TextFormat& format, double maxWidth,
+                    int maxLines);
     /// Aligned in `box`, and as much smaller than the format's size as it takes to fit.
     void fit(std::string_view text, const Font& font, const TextFormat& format, Size box);
 
@@ -33,6 +37,7 @@ private:
     };
 
     void wrap(std::string_view text, const Font& font, double size, double spacing, double maxWidth);
+    int lineCount(std::string_view text, const Font& font, const TextFormat& format, double maxWidth);
     void align(const TextFormat& format, Size box);
 
     std::vector<Line> _lines;

@@ -34,6 +34,29 @@ TEST_F(TextTest, WrapsAtBlanksAndLineBreaks) {
     }
 }
 
+TEST_F(TextTest, WrapsEvenlyIntoNoMoreLinesThanItMust) {
+    struct Case {
+        const char* text;
+        double maxWidth;
+        int maxLines;
+        Size extent;
+    };
+    const Case cases[] = {
+        {"aa aa", 80, 2, {50, 10}},
+        {"aa aa aa aa", 80, 2, {50, 20}},         // not 80 and 20
+        {"aa aa aa aa", 80, 1, {110, 10}},        // wider, to keep to one line
+        {"aaaa aaaa aaaa", 40, 2, {90, 20}},      // as narrow as two lines allow
+        {"aaa aa aa aaa aa", 200, 3, {160, 10}},  // room for all on one
+        {"a\na\na", 50, 2, {10, 30}},             // line breaks stay
+        {"aaaaaaa", 50, 2, {70, 10}},
+        {"", 50, 2, {0, 10}},
+    };
+    for (const auto& [text, maxWidth, maxLines, extent] : cases) {
+        layout.flowEvenly(text, font, {.size = 10}, maxWidth, maxLines);
+        EXPECT_EQ(layout.extent, extent) << text << " in " << maxLines;
+    }
+}
+
 TEST_F(TextTest, AlignsEachLineAndShrinksOnlyWhatDoesNotFit) {
     layout.fit("aaaa a", font, {.size = 10, .hAlign = HAlign::Right, .vAlign = VAlign::Bottom}, {50, 100});
     EXPECT_EQ(layout.letters.front().position, (Point{10, 80}));

@@ -8,14 +8,23 @@ using namespace engine;
 namespace game {
 
 TexturePtr GlowText::createGlowText(std::string_view text, double size, Color glowColor, Color textColor) {
+    return render(text, size, glowColor, textColor, 1e9, 1);
+}
+
+TexturePtr GlowText::createWrappedGlowText(std::string_view text, double size, double width, int maxLines) {
+    return render(text, size, DEFAULT_GLOW, WHITE, width, maxLines);
+}
+
+TexturePtr GlowText::render(std::string_view text, double size, Color glowColor, Color textColor,
+                            double width, int maxLines) {
     CacheGlowText& cache = CacheGlowText::getInstance();
     if (TexturePtr cached = cache.getTexture(text, glowColor))
         return cached;
 
     const TextFormat format{
         .font = "AgencyRegular", .size = size, .color = textColor, .hAlign = HAlign::Left};
-    TexturePtr texture =
-        createGlowTexture(text, format, {.color = glowColor, .blur = 5, .strength = 2, .passes = 2});
+    TexturePtr texture = createGlowTexture(
+        text, format, {.color = glowColor, .blur = 5, .strength = 2, .passes = 2}, width, maxLines);
     cache.addTexture(std::string(text), glowColor, texture);
     return texture;
 }

@@ -16,6 +16,14 @@ public:
     static engine::TexturePtr createGlowText(std::string_view text, double size,
                                              engine::Color glowColor = DEFAULT_GLOW,
                                              engine::Color textColor = engine::WHITE);
+    /// The same in white over the default glow, wrapped into lines of even width: no wider than `width`,
+    /// unless that takes more than `maxLines`. It is rendered once too, wrapped as it was first asked for.
+    static engine::TexturePtr createWrappedGlowText(std::string_view text, double size, double width,
+                                                    int maxLines);
+
+private:
+    static engine::TexturePtr render(std::string_view text, double size, engine::Color glowColor,
+                                     engine::Color textColor, double width, int maxLines);
 };
 
 }  // namespace game

@@ -24,6 +24,9 @@ namespace {
 
 constexpr Size ROW_SIZE{650, 108};
 constexpr double TEXT_SIZE = 32;
+/// Between the icon and the star or the progress box, inside the row's frame: room for two lines of text.
+constexpr Size TEXT_BOX{404, 96};
+constexpr int TEXT_LINES = 2;
 /// Of the star or the progress box, from the row's centre.
 constexpr double RESULT_X = 254;
 
@@ -68,21 +71,27 @@ void TaskList::initialize() {
 }
 
 void TaskList::createList() {
-    int index = 0;
-    for (const Row& row : rows())
-        addRow(row, index++);
+    // A text too long for two lines makes all three smaller, so that they keep one size.
+    std::vector<TexturePtr> texts;
+    double scale = 1;
+    for (const Row& row : rows()) {
+        texts.push_back(GlowText::createWrappedGlowText(row.text, TEXT_SIZE, TEXT_BOX.width, TEXT_LINES));
+        const Size size = texts.back()->size;
+        scale = std::min({scale, TEXT_BOX.width / size.width, TEXT_BOX.height / size.height});
+    }
+    for (std::size_t index = 0; index < rows().size(); ++index)
+        addRow(rows()[index], static_cast<int>(index), texts[index], scale);
     if (_winScreen)
         lightNextStar();
 }
 
-void TaskList::addRow(const Row& row, int index) {
+void TaskList::addRow(const Row& row, int index, const TexturePtr& text, double textScale) {
     const auto plate = place<Container>({.style = listFrameStyle(index, static_cast<int>(rows().size())),
                                          .width = ROW_SIZE.width,
                                          .height = ROW_SIZE.height});
     plate->place<Picture>({.width = 80, .height = 80, .left = 20, .centerY = 0},
                           Campaign::get().getTaskIcon(index));
-    plate->place<Picture>({.maxWidth = 404, .left = 112, .centerY = 0},
-                          GlowText::createGlowText(row.text, TEXT_SIZE));
+    plate->place<Picture>({.width = text->size.width * textScale, .left = 112, .centerY = 0}, text);
 
     const std::optional<TaskState> state = row.task->getState();
     if (!state || earnsStar(row))

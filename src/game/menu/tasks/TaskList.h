@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/display/Texture.h"
 #include "engine/ui/Container.h"
 
 namespace game {
@@ -31,7 +32,7 @@ private:
     static std::vector<Row>& rows();
 
     void createList();
-    void addRow(const Row& row, int index);
+    void addRow(const Row& row, int index, const engine::TexturePtr& text, double textScale);
     void addStar(Container& plate, const Row& row);
     void addProgress(Container& plate, const TaskState& state) const;
     bool earnsStar(const Row& row) const;
