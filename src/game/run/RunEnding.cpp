@@ -1,6 +1,7 @@
 #include "game/run/RunEnding.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/runtime/Uncaught.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
@@ -189,7 +190,7 @@ void RunEnding::bankNuts() const {
     double nuts = GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, "coin");
     if (_state.isFreeRun()) {
         logger.info("starsPerLevel = {0}", taken("star"));
-        profile.setStars(toInt(static_cast<double>(profile.stars()) + taken("star")));
+        profile.setStars(saturatingAdd(profile.stars(), taken("star")));
     } else {
         nuts += profile.gears();
     }
