@@ -112,6 +112,7 @@ TEST_F(Shop, EveryPrizeHasItsTextsAndItsPicture) {
 TEST_F(Shop, AProfileAtTheTopOfEveryRangePlaysOnAndKeepsEachCountThere) {
     constexpr int TOP = std::numeric_limits<int>::max();
     constexpr unsigned NUTS = std::numeric_limits<unsigned>::max();
+    // The box gives a head start, which the player holds as many of as a count can.
     tune(R"({"chest": {"probability": {"small_nuts": 0, "medium_nuts": 0, "big_nuts": 0, "heatstart": 1,
              "multiscore": 0, "paperbird": 0, "blueboot": 0, "collectible": 0}}})");
     app.write("developer", "");
