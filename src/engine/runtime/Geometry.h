@@ -16,6 +16,11 @@ constexpr int toInt(double value) {
     return value != value ? 0 : static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
 }
 
+/// As `toInt`, within what an unsigned count holds.
+constexpr unsigned toUnsigned(double value) {
+    return value != value ? 0 : static_cast<unsigned>(std::clamp(value, 0.0, 4294967295.0));
+}
+
 /// A place or a vector. y points down.
 struct Point {
     double x = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Logger.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Saturating.h"
 #include "game/core/Campaign.h"
 #include "game/core/GameStore.h"
 #include "game/shared/Assert.h"
@@ -11,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 
 namespace game {
 
@@ -38,14 +38,6 @@ LivesRule livesRule() {
 
 Profile freshProfile() {
     return {.lives = {livesRule().max, Runtime::get().now()}};
-}
-
-/// `count + amount` within what an unsigned count holds.
-unsigned saturated(unsigned count, std::int64_t amount) {
-    constexpr auto MOST = static_cast<std::int64_t>(std::numeric_limits<unsigned>::max());
-    // The amount is cut first, so that the sum cannot overflow.
-    return static_cast<unsigned>(std::clamp(
-        static_cast<std::int64_t>(count) + std::clamp(amount, -MOST, MOST), std::int64_t{0}, MOST));
 }
 
 int countOf(const Counts& counts, std::string_view name, int absent) {
@@ -136,11 +128,11 @@ void PlayerData::setLives(unsigned lives) {
 }
 
 void PlayerData::addLives(std::int64_t amount) {
-    setLives(saturated(lives(), amount));
+    setLives(saturatingAdd(lives(), amount));
 }
 
 void PlayerData::addGears(std::int64_t amount) {
-    setGears(saturated(gears(), amount));
+    setGears(saturatingAdd(gears(), amount));
 }
 
 double PlayerData::progressRegenerationLives() const {
@@ -177,7 +169,7 @@ bool PlayerData::isLevelCompleted(std::string_view levelPath) const {
 }
 
 void PlayerData::addLevelRun(const std::string& levelPath) {
-    edit().levelsRunCount[levelPath] = toInt(getLevelRun(levelPath) + 1.0);
+    edit().levelsRunCount[levelPath] = saturatingAdd(getLevelRun(levelPath), 1);
 }
 
 void PlayerData::completeLevel(const std::string& levelPath) {

@@ -1,7 +1,7 @@
 #include "game/core/TokenItems.h"
 
-#include "engine/runtime/Geometry.h"
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/runtime/Singletons.h"
 #include "game/core/HeroManager.h"
 #include "game/core/Main.h"
@@ -41,7 +41,7 @@ void TokenItems::setCount(const std::string& token, int amount) {
     }
     PlayerData& player = PlayerData::get();
     const int before = player.tokenCount(token);
-    const int after = toInt(static_cast<double>(before) + amount);
+    const int after = saturatingAdd(before, amount);
     player.tokenItems()[token] = after;
     player.save();
     if (const auto hero = HeroManager::get().getUnlockedHero(token, before, after))

@@ -116,7 +116,7 @@ void Coins::announce(bool doubled) const {
             (BrakkoSounds::get().*sound.play)();
     if (_objName == NUT)
         GameState::current().updateCog(
-            toInt(GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, NUT)));
+            toUnsigned(GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, NUT)));
 }
 
 }  // namespace game

@@ -111,7 +111,7 @@ void GameState::setUp() {
     _hud = std::make_unique<RunHud>(*this);
     if (const unsigned nuts = _freerun ? PlayerData::get().gears() : 0) {
         _levelStatistic.actionApplied(LevelStatistic::DEACTIVATE, "coin", nuts);
-        updateCog(toInt(nuts));
+        updateCog(nuts);
     }
     createWorld();
     BrakkoSounds::get().background();
@@ -325,7 +325,7 @@ void GameState::updateEnergy(double thirds) {
     _hud->playerStat.updateValue(thirds);
 }
 
-void GameState::updateCog(int nuts) {
+void GameState::updateCog(unsigned nuts) {
     _hud->playerStat.setValue(nuts);
 }
 

@@ -99,7 +99,7 @@ public:
     void hideHud();
     void showHud();
     void updateEnergy(double thirds);
-    void updateCog(int nuts);
+    void updateCog(unsigned nuts);
     void setBooster(double lifetime, std::string_view icon);
     void freeBooster();
     void showBoosterPopup(std::string_view type);

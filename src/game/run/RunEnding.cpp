@@ -1,6 +1,7 @@
 #include "game/run/RunEnding.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/runtime/Uncaught.h"
 #include "game/core/Campaign.h"
 #include "game/core/Main.h"
@@ -18,7 +19,6 @@
 #include "game/menu/results/FreeRunResultMenu.h"
 #include "game/menu/results/LooseScreenMenu.h"
 #include "game/menu/results/WinScreenMenu.h"
-#include <limits>
 
 namespace game {
 
@@ -28,8 +28,12 @@ namespace {
 
 constexpr Logger logger{"GameState"};
 
+double counter(std::string_view taskName) {
+    return GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, taskName);
+}
+
 int taken(std::string_view taskName) {
-    return toInt(GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, taskName));
+    return toInt(counter(taskName));
 }
 
 int runNuts() {
@@ -162,7 +166,7 @@ bool RunEnding::restoreGameFreeRun() {
 void RunEnding::spendRunNuts(int nuts) {
     if (nuts != 0)
         GameState::getLevelStatistic().actionApplied(LevelStatistic::DEACTIVATE, "coin", -nuts);
-    _state.updateCog(runNuts());
+    _state.updateCog(toUnsigned(counter("coin")));
 }
 
 void RunEnding::gameOverWithoutCondition() {
@@ -186,15 +190,14 @@ void RunEnding::onEnd() {
 void RunEnding::bankNuts() const {
     PlayerData& profile = PlayerData::get();
     // A free run counts on from the player's nuts.
-    double nuts = GameState::getLevelStatistic().getValueByActionType(LevelStatistic::DEACTIVATE, "coin");
+    double nuts = counter("coin");
     if (_state.isFreeRun()) {
         logger.info("starsPerLevel = {0}", taken("star"));
-        profile.setStars(toInt(static_cast<double>(profile.stars()) + taken("star")));
+        profile.setStars(saturatingAdd(profile.stars(), taken("star")));
     } else {
         nuts += profile.gears();
     }
-    profile.setGears(
-        static_cast<unsigned>(std::clamp<double>(nuts, 0, std::numeric_limits<unsigned>::max())));
+    profile.setGears(toUnsigned(nuts));
     logger.info("gears = {0}", profile.gears());
     logger.info("stars = {0}", Campaign::get().calcStars());
 }

@@ -1,6 +1,4 @@
 #include "MenuFixture.h"
-#include "engine/ui/PopUpManager.h"
-#include "engine/ui/TextList.h"
 #include "game/core/TaskManager.h"
 #include "game/menu/developer/CheatMenu.h"
 #include "game/run/Hero.h"
@@ -16,17 +14,6 @@ namespace {
 class Developer : public MenuFixture {
 protected:
     Developer() { app.write("developer", ""); }
-
-    /// Scrolls the top pop-up's list to that row, and taps it.
-    void select(int row, std::string_view label) {
-        const auto& panel =
-            dynamic_cast<ui::Control&>(*ui::PopUpManager::get().topPopUp()->children().front());
-        for (const DisplayObjectPtr& child : panel.children())
-            if (auto* list = dynamic_cast<ui::TextList*>(child.get()))
-                list->setScrollPosition(std::min(row, list->rowCount() - 7) * 48);
-        game->step(30);
-        game->click(label);
-    }
 
     /// Taps these buttons one after another, all within one frame.
     void tapAtOnce(std::initializer_list<std::string_view> labels) {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Json.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/TextList.h"
 
 #include <sstream>
 
@@ -74,6 +76,15 @@ void MenuFixture::openMapAt(int levelIndex) {
 
 MovieClip& MenuFixture::movie(int index) {
     return dynamic_cast<MovieClip&>(*Stage::get().movieLayer().children().at(index));
+}
+
+void MenuFixture::select(int row, std::string_view label) {
+    const auto& panel = dynamic_cast<ui::Control&>(*ui::PopUpManager::get().topPopUp()->children().front());
+    for (const DisplayObjectPtr& child : panel.children())
+        if (auto* list = dynamic_cast<ui::TextList*>(child.get()))
+            list->setScrollPosition(std::min(row, list->rowCount() - 7) * 48);
+    game->step(30);
+    game->click(label);
 }
 
 void MenuFixture::tapChild(std::string_view name) {

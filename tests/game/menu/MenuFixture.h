@@ -36,6 +36,8 @@ protected:
     std::vector<std::string> popups() const { return game->snapshot().popups; }
     static int moviesShown() { return engine::Stage::get().movieLayer().numChildren(); }
     static engine::MovieClip& movie(int index = 0);
+    /// Scrolls the top pop-up's list to that row, and taps it.
+    void select(int row, std::string_view label);
     /// Taps the middle of a child of the first movie.
     void tapChild(std::string_view name);
     long timesPlayed(std::string_view soundNamePart) const;

@@ -2,7 +2,10 @@
 #include "game/core/HeroManager.h"
 #include "game/core/TokenItems.h"
 #include "game/menu/surprise_box/Prize.h"
+#include "game/run/BoosterManager.h"
 #include "game/shared/Params.h"
+
+#include <limits>
 
 using namespace engine;
 using namespace game;
@@ -104,6 +107,54 @@ TEST_F(Shop, EveryPrizeHasItsTextsAndItsPicture) {
         EXPECT_TRUE(movie().child("target")->frameOf(key)) << key;
         EXPECT_THAT(prize.name + prize.descr, Not(HasSubstr("["))) << key;
     }
+}
+
+TEST_F(Shop, AProfileAtTheTopOfEveryRangePlaysOnAndKeepsEachCountThere) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    constexpr unsigned NUTS = std::numeric_limits<unsigned>::max();
+    // The box gives a head start, which the player holds as many of as a count can.
+    tune(R"({"chest": {"probability": {"small_nuts": 0, "medium_nuts": 0, "big_nuts": 0, "heatstart": 1,
+             "multiscore": 0, "paperbird": 0, "blueboot": 0, "collectible": 0}}})");
+    app.write("developer", "");
+    launch();
+    PlayerData& player = PlayerData::get();
+    for (const auto& [id, booster] : BoosterManager::get().getAllBoosters().members())
+        (booster.text("countable", "") == "yes" ? player.freeRunBoosters() : player.boosters())[id] = TOP;
+    for (const auto& token : Params::get()["tokenlist"].members())
+        player.tokenItems()[token.key] = TOP;
+    // A stored 2^31 reads as the lowest count, which is as far from a hero's need as a count can be.
+    player.tokenItems()["paperbird"] = std::numeric_limits<int>::min();
+    player.setStars(TOP);
+    player.setGears(NUTS);
+    restart();
+
+    run("click SHOP\nwait 3");
+    run(BUY_HEAD_START);
+    run(BUY_CHEST);
+    EXPECT_EQ(PlayerData::get().freeRunBoosterCount("heatstart"), TOP) << "bought, and the box's prize";
+    run("key back\nwait 3");
+    run(SCROLL_TO_UPGRADES);
+    run(BUY_UPGRADE);
+    EXPECT_EQ(PlayerData::get().gears(), NUTS - 300 - 200) << "no grade above the top is for sale";
+    for (const auto& [key, prize] : Prize::prizeApplier())
+        prize.grant();
+
+    run("key back\nwait 5\nclick DEV\nclick cheats");
+    select(5, "add heatstart booster");
+    run("click cheats");
+    for (const auto& [row, cheat] :
+         {std::pair{10, "add 20 boots"}, {12, "add 10k nuts"}, {13, "add 10 stars"}})
+        select(row, cheat);
+    EXPECT_THAT(game->errors(), IsEmpty());
+
+    restart();
+    const Profile& saved = PlayerData::get().profile();
+    EXPECT_EQ(saved.gears, NUTS);
+    EXPECT_EQ(saved.stars, TOP);
+    EXPECT_THAT(saved.boosters, AllOf(SizeIs(7), Each(Pair(_, TOP))));
+    EXPECT_THAT(saved.freeRunBoosters, ElementsAre(Pair("heatstart", TOP), Pair("multiscore", TOP)));
+    EXPECT_THAT(saved.tokenItems,
+                ElementsAre(Pair("blueboot", TOP), Pair("paperbird", std::numeric_limits<int>::min() + 1)));
 }
 
 using Garage = MenuFixture;

@@ -3,6 +3,8 @@
 #include "game/run/FreeRunLevel.h"
 #include "game/run/RunFixture.h"
 
+#include <limits>
+
 using namespace engine;
 using namespace game;
 using namespace testing;
@@ -117,6 +119,20 @@ TEST_F(Ending, FreeRunRescuesDoubleInPriceAndTheBackKeyDeclines) {
     EXPECT_THAT(test::readFile(game->homeFolder() / "analytics.jsonl"),
                 AllOf(HasSubstr("Rescue free run"), HasSubstr(R"("Count":2)")));
     EXPECT_EQ(profile().lives(), 4U);
+}
+
+TEST_F(Ending, AFreeRunShowsAFullPurseWholeAndBanksNoMoreThanItHolds) {
+    constexpr unsigned NUTS = std::numeric_limits<unsigned>::max();
+    launch();
+    profile().setGears(NUTS);
+    profile().setStars(std::numeric_limits<int>::max());
+    startFreeRun();
+    EXPECT_TRUE(shows(std::to_string(NUTS)));
+    GameState::getLevelStatistic().actionApplied("deactivate", "star", 2);
+    dieInFreeRun();
+    game->run("key back\nuntil screen=run_result 10");
+    EXPECT_EQ(profile().gears(), NUTS);
+    EXPECT_EQ(profile().stars(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Ending, TheFreeRunPausesResumesAndGivesUp) {

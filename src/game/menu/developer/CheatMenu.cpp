@@ -1,6 +1,7 @@
 #include "game/menu/developer/CheatMenu.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
@@ -42,7 +43,7 @@ void addNuts(unsigned count) {
 }
 
 void addStars(int count) {
-    PlayerData::get().setStars(PlayerData::get().stars() + count);
+    PlayerData::get().setStars(saturatingAdd(PlayerData::get().stars(), count));
     MainMenu::reinitMap();
 }
 

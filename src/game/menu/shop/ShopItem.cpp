@@ -1,5 +1,6 @@
 #include "game/menu/shop/ShopItem.h"
 
+#include "engine/runtime/Saturating.h"
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
 #include "game/run/BoosterManager.h"
@@ -42,7 +43,8 @@ ShopItem freeRunBooster(const std::string& id) {
 
 ShopItem upgrade(const std::string& id, Record booster) {
     ShopItem item = described(ShopItem::SIR_BOOSTER, id, booster);
-    item.grade = PlayerData::get().boosterGrade(id) + 1;
+    // Only a grade that the lifetime lists has a price, so that none is sold past the highest.
+    item.grade = saturatingAdd(PlayerData::get().boosterGrade(id), 1);
     item.price = priceOf(booster["lifetime"][std::to_string(item.grade)]);
     return item;
 }

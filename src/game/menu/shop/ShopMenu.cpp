@@ -1,6 +1,7 @@
 #include "game/menu/shop/ShopMenu.h"
 
 #include "engine/runtime/Logger.h"
+#include "engine/runtime/Saturating.h"
 #include "engine/ui/List.h"
 #include "game/core/Main.h"
 #include "game/core/PlayerData.h"
@@ -33,6 +34,12 @@ void reportUpgrade(const ShopItem& item) {
     Main::logEvent("Upgrade", properties);
 }
 
+/// Reaches the store with the next save.
+void addToStock(const std::string& id, int amount) {
+    int& stock = PlayerData::get().freeRunBoosters()[id];
+    stock = saturatingAdd(stock, amount);
+}
+
 }  // namespace
 
 void ShopMenu::show(Action back) {
@@ -42,7 +49,7 @@ void ShopMenu::show(Action back) {
 }
 
 void ShopMenu::freerunApply(const std::string& id, int amount) {
-    PlayerData::get().freeRunBoosters()[id] += amount;
+    addToStock(id, amount);
     PlayerData::get().save();
 }
 
@@ -104,7 +111,7 @@ void ShopMenu::grant(const ShopItem& item) {
         player.boosters()[item.id] = item.grade;
     }
     if (item.type == ShopItem::SIR_FREERUN)
-        ++player.freeRunBoosters()[item.id];
+        addToStock(item.id, 1);
     player.addGears(-price);
 }
 

@@ -12,6 +12,7 @@
 #include "game/shared/Params.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace engine;
 
@@ -32,11 +33,12 @@ bool isOwned(Record trophy) {
 }
 
 /// How many more its hero needs; negative past that.
-int tokensMissing(const std::string& token) {
+std::int64_t tokensMissing(const std::string& token) {
     const std::string hero = Params::get()["tokenlist"][token].text("hero", "");
     const auto& required = HeroManager::get().getRequiredList(hero);
     const auto need = std::ranges::find(required, token, &HeroData::Requirement::token);
-    return (need == required.end() ? 0 : need->count) - TokenItems::get().getCount(token);
+    // Apart by as much as two counts, so in 64 bits.
+    return std::int64_t{need == required.end() ? 0 : need->count} - TokenItems::get().getCount(token);
 }
 
 void addNuts(int count) {

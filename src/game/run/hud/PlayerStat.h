@@ -10,7 +10,7 @@ class PlayerStat : public HudPiece {
 public:
     PlayerStat();
 
-    void setValue(int nuts) { _textField->setText(std::to_string(nuts)); }
+    void setValue(unsigned nuts) { _textField->setText(std::to_string(nuts)); }
     void updateValue(double thirds);
     void update(double seconds);
 
