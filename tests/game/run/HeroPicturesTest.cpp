@@ -46,31 +46,35 @@ TEST_F(HeroPicturesShown, EveryScreenThatShowsTheHeroShowsTheChosenOne) {
                          THREE_TRAPS + ", " + FAR_EXIT + "]}");
     app.write("levels/levels_02.json",
               R"({"params": {"startY": 1.6}, "objects": [{"type": "exit", "x": 8, "y": 12}]})");
+    // A hero whose pictures are not drawn yet.
+    common()["herolist"]["newcomer"] = common()["herolist"].back();
     launch();
+    profile().setRateAlready(true);  // else the prompt would cover a map
     const std::vector<HeroData>& roster = HeroManager::get().getHeroList();
-    ASSERT_THAT(roster, SizeIs(Gt(1)));
-    for (const HeroData& hero : roster) {
-        SCOPED_TRACE(hero.name);
-        HeroManager::get().setCurrentHero(hero.name);
+    ASSERT_THAT(roster, SizeIs(Gt(2)));
+    for (const HeroData& chosen : roster) {
+        SCOPED_TRACE(chosen.name);
+        HeroManager::get().setCurrentHero(chosen.name);
+        const std::string shown = chosen.name == "newcomer" ? HeroManager::get().getDefault() : chosen.name;
         profile().setCurrentLevel(0);
         profile().setLastCurrentLevel(0);
         Main::getInst().setState(std::make_shared<MenuState>(MenuState::MAIN));
         game->run("wait 10");
-        expectOnly(hero.name, "map");
+        expectOnly(shown, "map");
         game->run("click START\nuntil screen=prelevel_menu 10\nwait 3");
-        expectOnly(hero.name, "tasks");
+        expectOnly(shown, "tasks");
         game->run("click START\nwait 5");
         ASSERT_TRUE(game->stepUntil([&] { return shows(Local::get("headerattention")); }, 200));
-        expectOnly(hero.name, "fourth energy");
+        expectOnly(shown, "fourth energy");
         game->run(std::string("click ") + Local::get("notbuy4energy") +
                   "\nuntil state=game 100\nwait 15\nkey back\nwait 30");
-        expectOnly(hero.name, "pause");
+        expectOnly(shown, "pause");
         game->run("click RESUME");
         ASSERT_TRUE(until([] { return run().paused(); }, 3000));
         game->step();
-        expectOnly(hero.name, "last chance");
+        expectOnly(shown, "last chance");
         game->run("click " + Local::get("notuselastchance") + "\nuntil screen=loose_menu 300\nwait 10");
-        expectOnly(hero.name, "loss");
+        expectOnly(shown, "loss");
 
         profile().setLives(5);
         profile().setCurrentLevel(1);
@@ -78,7 +82,7 @@ TEST_F(HeroPicturesShown, EveryScreenThatShowsTheHeroShowsTheChosenOne) {
         Main::getInst().setState(std::make_shared<MenuState>(MenuState::MAIN));
         game->run("wait 10\nclick START\nuntil screen=prelevel_menu 10\nwait 2\nclick START\nuntil "
                   "screen=win_menu 1500\nwait 10");
-        expectOnly(hero.name, "win");
+        expectOnly(shown, "win");
     }
 }
 

@@ -14,7 +14,7 @@ class SvgFile;
 /// The pictures that some SVG files offer, by name. Everything here throws SourceError.
 ///
 /// A variant draws the same pictures with the definitions of other files in front, as another hero draws
-/// the same poses with his own parts. "head@pip" is the picture "head" in the variant "pip".
+/// the same poses with its own parts. "head@pip" is the picture "head" in the variant "pip".
 class Drawings {
 public:
     static constexpr char VARIANT_MARK = '@';
