@@ -33,9 +33,14 @@ std::string HeroPictures::chosen(const std::function<bool(const std::string& her
 }
 
 void HeroPictures::showChosen(const MovieClip& movie) {
-    std::set<std::string, std::less<>> present;
-    movie.visitAll([&](DisplayObject& object) { present.emplace(heroOf(object.name)); });
-    const std::string hero = chosen([&](const std::string& hero) { return present.contains(hero); });
+    std::set<std::string, std::less<>> owners;
+    movie.visitAll([&](DisplayObject& object) {
+        if (const std::string_view owner = heroOf(object.name); !owner.empty())
+            owners.emplace(owner);
+    });
+    if (owners.empty())
+        return;
+    const std::string hero = chosen([&](const std::string& hero) { return owners.contains(hero); });
     movie.visitAll([&](DisplayObject& object) {
         if (const std::string_view owner = heroOf(object.name); !owner.empty())
             object.visible = owner == hero;
@@ -43,15 +48,16 @@ void HeroPictures::showChosen(const MovieClip& movie) {
 }
 
 void HeroPictures::showChosen(Armature& armature) {
-    const auto bones = armature.bones();
-    const std::string hero = chosen([&](const std::string& hero) {
-        return std::ranges::any_of(bones,
-                                   [&](const ArmatureBone& bone) { return heroOf(bone.name()) == hero; });
-    });
-    for (ArmatureBone& bone : bones) {
+    std::set<std::string, std::less<>> owners;
+    for (const ArmatureBone& bone : armature.bones())
+        if (const std::string_view owner = heroOf(bone.name()); !owner.empty())
+            owners.emplace(owner);
+    if (owners.empty())
+        return;
+    const std::string hero = chosen([&](const std::string& hero) { return owners.contains(hero); });
+    for (ArmatureBone& bone : armature.bones())
         if (const std::string_view owner = heroOf(bone.name()); !owner.empty())
             bone.setVisible(owner == hero);
-    }
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
 
     /// `picture`@hero of the hero whose pictures `has` knows.
     static std::string nameOf(std::string_view picture, const std::function<bool(const std::string&)>& has);
-    /// The hero of such a name; empty for a name that no hero of the roster bears.
+    /// The hero of such a name; empty for a name that no hero of the roster bears. Only a name with the mark
+    /// asks the roster.
     static std::string_view heroOf(std::string_view name);
 
     /// Hides the objects of the other heroes, at any depth, whether the present frame has them or not.

@@ -83,6 +83,11 @@ TEST_F(HeroPicturesShown, EveryScreenThatShowsTheHeroShowsTheChosenOne) {
         game->run("wait 10\nclick START\nuntil screen=prelevel_menu 10\nwait 2\nclick START\nuntil "
                   "screen=win_menu 1500\nwait 10");
         expectOnly(shown, "win");
+        startFreeRun();
+        game->run("wait 15\nkey back\nwait 10");
+        expectOnly(shown, "free-run pause");
+        game->run("click " + Local::get("give_up") + "\nuntil screen=run_result 600\nwait 10");
+        expectOnly(shown, "free-run result");
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "game/core/HeroPictures.h"
 #include "game/core/localization/Local.h"
 #include "game/core/sounds/BrakkoSounds.h"
 #include "game/core/utils/AnimUtils.h"
@@ -37,7 +36,6 @@ LastChancePopup::LastChancePopup(int price)
     : _root(std::make_shared<Sprite>()), _anim(HudPiece::takeArmature("last_chance")) {
     const double timeOut = Params::get().number("lastChanceTimeOut");
     Stage& stage = Stage::get();
-    HeroPictures::showChosen(*_anim);
     Sprite& panel = *_anim->display();
     panel.setPosition({(stage.stageWidth() - panel.width()) / 2, (stage.stageHeight() - panel.height()) / 2});
     showPrice(price);
