@@ -19,6 +19,8 @@ public:
     /// `holder` is the base name of a rig, a movie or an atlas, or "particles", or "texts". The kinds are
     /// "animation", "label", "bone", "child", "symbol", "texture", "effect" and "text".
     bool has(const std::string& holder, const std::string& kind, const std::string& name) const;
+    /// Holder → kind → names.
+    const std::map<std::string, std::map<std::string, std::set<std::string>>>& all() const { return _names; }
 
 private:
     void addAtlas(const std::filesystem::path& file);

@@ -23,9 +23,12 @@ struct Call {
     std::string before;
 };
 
+/// Calls that ask the menu atlas for a picture of the chosen hero.
+const std::string HERO_TEXTURE_CALL = R"((?:heroTexture\(|place<TaskBoard>\([^"\n]*))";
+
 /// Whatever file they are in, these mean the same holder.
 const std::vector<std::pair<std::string, Call>> GLOBAL_CALLS = {
-    {"menu", {"texture", R"((?:\btexture\(|setTitleIcon\(|addCounter\(\d, |place<TaskBoard>\([^"\n]*))"}},
+    {"menu", {"texture", R"((?:\btexture\(|setTitleIcon\(|addCounter\(\d, ))"}},
     {"particles", {"effect", R"((?:createParticleSystem|\bstart|\bstop)\()"}},
     {"texts",
      {"text",
@@ -216,6 +219,27 @@ TEST_F(Names, CodeFindsWhatItAsksOfRigsAndMovies) {
                 expect(use.holders, kind, word, "USES");
         }
     }
+}
+
+TEST_F(Names, EachHeroHasThePicturesOfTheOthers) {
+    std::vector<std::string> heroes;
+    for (const auto& hero : common.at("herolist").items())
+        heroes.push_back(hero.key());
+    for (const auto& [source, code] : sources)
+        for (const std::string& name : literalsAfter(code, HERO_TEXTURE_CALL))
+            for (const std::string& hero : heroes)
+                expect("menu", "texture", name + '@' + hero, source);
+    int found = 0;
+    for (const auto& [holder, kinds] : inventory.all())
+        for (const auto& [kind, names] : kinds)
+            for (const std::string& name : names)
+                for (const std::string& hero : heroes)
+                    if (name.ends_with('@' + hero)) {
+                        ++found;
+                        for (const std::string& other : heroes)
+                            expect(holder, kind, name.substr(0, name.size() - hero.size()) + other, "heroes");
+                    }
+    EXPECT_GT(found, 0) << "no picture bears a hero's name";
 }
 
 TEST_F(Names, DataFindsWhatItNames) {

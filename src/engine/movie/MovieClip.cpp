@@ -121,6 +121,14 @@ void MovieClip::stopAll() {
     }
 }
 
+void MovieClip::visitAll(const std::function<void(DisplayObject&)>& visit) const {
+    for (const Slot& slot : _slots) {
+        visit(*slot.object);
+        if (slot.clip)
+            slot.clip->visitAll(visit);
+    }
+}
+
 void MovieClip::tick(double seconds) {
     const auto keepAlive = weak_from_this().lock();
     _framesDue += seconds * FRAMES_PER_SECOND;

@@ -3,6 +3,8 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/movie/FrameLabel.h"
 
+#include <functional>
+
 namespace engine {
 
 struct Timeline;
@@ -45,6 +47,9 @@ public:
     /// its stops waiting there.
     void playAll();
     void stopAll();
+    /// Each object within this clip and within every clip inside it, present or not, a clip before what it
+    /// holds.
+    void visitAll(const std::function<void(DisplayObject&)>& visit) const;
 
     /// A direct child by instance name; null when there is none of that kind in this frame.
     template <class T = MovieClip>

@@ -11,6 +11,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/ToggleButton.h"
+#include "game/core/HeroPictures.h"
 #include "game/core/Main.h"
 #include "game/menu/components/BrakkoButton.h"
 
@@ -112,6 +113,12 @@ std::shared_ptr<TextFormat> addLabelStyle(const char* name, const TextFormat& fo
 
 TexturePtr GameTheme::texture(std::string_view name) {
     return Main::getInst().gameTheme().find(name);
+}
+
+TexturePtr GameTheme::heroTexture(std::string_view name) {
+    const TextureAtlas& atlas = Main::getInst().gameTheme().getAtlas();
+    return texture(HeroPictures::nameOf(
+        name, [&](const std::string& picture) { return atlas.getTexture(picture) != nullptr; }));
 }
 
 GameTheme::GameTheme(std::shared_ptr<const TextureAtlas> atlas) : _atlas(std::move(atlas)) {

@@ -56,6 +56,8 @@ public:
 
     /// A picture of the game's menu atlas. One that it lacks is logged, and null.
     static engine::TexturePtr texture(std::string_view name);
+    /// That picture as the hero chosen in the garage appears in it: `name`@hero (`HeroPictures`).
+    static engine::TexturePtr heroTexture(std::string_view name);
 
     explicit GameTheme(std::shared_ptr<const engine::TextureAtlas> atlas);
 

@@ -6,6 +6,7 @@
 #include "engine/movie/MovieLoader.h"
 #include "engine/runtime/Logger.h"
 #include "engine/ui/PopUpManager.h"
+#include "game/core/HeroPictures.h"
 
 using namespace engine;
 
@@ -114,6 +115,7 @@ void SwfLoader::commitData() {
 void SwfLoader::onMovieLoaded(MovieClipPtr movie) {
     dropMovie();
     _movieClip = movie;
+    HeroPictures::showChosen(*movie);
     _clipRect = initClipRect();
     movie->play();
     addClip();

@@ -13,6 +13,8 @@ namespace game {
 /// lie over the pop-up and take its touches. A screen also hides its movies before it opens a pop-up of its
 /// own, and shows them again when that closes.
 ///
+/// Of the heroes' pictures in the movie, only those of the chosen hero show (`HeroPictures`).
+///
 /// The movie is shifted by the control's own position once more, so a panel belongs at the origin of its
 /// parent: add it with `placeIn`.
 class SwfLoader : public engine::ui::Control {

@@ -7,6 +7,7 @@
 using namespace engine;
 using test::SQUARE;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 
 namespace {
@@ -63,6 +64,39 @@ TEST_F(RigSource, AnExtensionReplacesByNameAndRecolours) {
     ASSERT_THAT(source.pictures, SizeIs(1));
     const Bitmap& square = source.pictures[0].bitmap;
     EXPECT_THAT(std::span(square.pixels).subspan((5 * square.width + 5) * 4, 4), ElementsAre(0, 0, 255, 255));
+}
+
+TEST_F(RigSource, AVariantDrawsThePartsThatItsFilesChangeUnderNamesOfTheirOwn) {
+    writeSvg("rigs/hero.svg", R"(<defs><g id="shape"><rect width="10" height="10" fill="#FF0000"/></g></defs>
+                                 <g id="body"><use href="#shape"/></g><g id="hat"><circle r="3"/></g>)");
+    writeSvg("rigs/other.svg", R"(<defs><g id="shape"><rect width="30" height="10" fill="#0000FF"/></g></defs>
+                                  <g id="tail"><circle r="2"/></g>)");
+    const bake::AnimationSource movie = load(R"({"output": "swf/m.swf", "picture": "hero.svg",
+        "variants": {"other": "other.svg"},
+        "root": {"children": [{"symbol": "guy"}, {"name": "guy@other", "symbol": "guy"}]},
+        "symbols": {
+            "guy": {"children": [{"part": "body", "tracks": {"part": "1:body 5:hat"}}, {"symbol": "extra"}]},
+            "extra": {"children": [{"part": "hat"}]},
+            "extra@other": {"children": [{"part": "tail"}]}}})");
+    const Json& symbols = movie.description["symbols"];
+    EXPECT_EQ(symbols["guy@other"]["children"][0]["tracks"]["part"], "1:body@other 5:hat");
+    EXPECT_EQ(symbols["guy@other"]["children"][1]["symbol"], "extra@other");
+    EXPECT_EQ(symbols["extra@other"]["children"][0]["part"], "tail@other");
+    EXPECT_EQ(movie.description["root"]["children"][1]["symbol"], "guy@other");
+    std::map<std::string, double> widths;  // each with its soft edge
+    for (const bake::Picture& picture : movie.pictures)
+        widths[picture.name] = picture.bounds().width;
+    EXPECT_THAT(widths,
+                ElementsAre(Pair("body", 11), Pair("body@other", 31), Pair("hat", 7), Pair("tail@other", 5)));
+
+    const RigData rig{
+        Field(load(R"({"output": "swf/r.swf", "picture": "hero.svg", "variants": {"other": "other.svg"},
+        "bones": [{"name": "body@other"}, {"name": "hat@other"}, {"name": "tail@elsewhere"}]})")
+                  .description)};
+    std::vector<std::string> parts;
+    for (const Node& bone : rig.bones())
+        parts.push_back(bone.part == NO_PART ? "" : rig.parts()[bone.part].name);
+    EXPECT_THAT(parts, ElementsAre("body@other", "hat", ""));
 }
 
 TEST_F(RigSource, APreviewShowsTheChosenFrames) {

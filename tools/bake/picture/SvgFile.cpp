@@ -106,17 +106,25 @@ void SvgFile::load(const fs::path& file, Sources& sources) {
     }
 }
 
-void SvgFile::index(const Document& document) {
+void SvgFile::index(const Document& document, bool wins) {
     auto laterStyles = _styles.begin();
     forEachNode(document.xml, [&](pugi::xml_node node) {
-        if (std::string_view(node.name()) == "style")
+        if (std::string_view(node.name()) == "style" && !wins)
             _styles.insert(laterStyles, {&document, node});
         if (pugi::xml_attribute id = node.attribute("id")) {
             auto [known, isNew] = _elements.try_emplace(id.value(), Element{&document, node});
-            if (!isNew && known->second.document == &document)
+            if (!isNew && known->second.document == &document && !wins)
                 document.fail(node, fmt::format("the id \"{}\" is given twice", id.value()));
+            if (wins)
+                known->second = Element{&document, node};
         }
     });
+}
+
+void SvgFile::putInFront(const fs::path& file, Sources& sources) {
+    load(file, sources);
+    auto document = std::ranges::find(_documents, file.lexically_normal(), &Document::path);
+    index(*document, true);
 }
 
 void SvgFile::listGroups() {

@@ -26,6 +26,10 @@ public:
     /// One group with just the definitions that it needs, so that drawing it takes no time for the rest.
     SvgGroup extract(const std::string& name) const;
 
+    /// From now on the elements of that file stand for their namesakes of every other, this file's own
+    /// included: so the same group can be drawn with another hero's parts.
+    void putInFront(const fs::path& file, Sources& sources);
+
 private:
     struct Document {
         std::string placeOf(std::ptrdiff_t offset) const;
@@ -41,7 +45,7 @@ private:
     };
 
     void load(const fs::path& file, Sources& sources);
-    void index(const Document& document);
+    void index(const Document& document, bool wins = false);
     void listGroups();
     void collectNeeded(const Element& user, std::vector<Element>& needed) const;
     void readGeometry(const Element& group, SvgGroup& result) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "bake/picture/Drawings.h"
 #include "bake/source/Extends.h"
 #include "bake/source/MovieResolver.h"
@@ -36,6 +38,14 @@ Drawings readDrawings(const Field& source, Sources& sources) {
     Drawings drawings(style);
     for (const Field& picture : source.itemsOf("picture"))
         drawings.overlay(picture.text(), sources);
+    for (const Field& variant : source.membersOf("variants")) {
+        if (variant.key().empty() || variant.key().find(Drawings::VARIANT_MARK) != std::string::npos)
+            variant.fail(fmt::format("a variant needs a name without \"{}\"", Drawings::VARIANT_MARK));
+        std::vector<fs::path> files;
+        for (const Field& file : variant.items())
+            files.emplace_back(file.text());
+        drawings.addVariant(variant.key(), files, sources);
+    }
     return drawings;
 }
 
@@ -53,16 +63,15 @@ std::vector<std::string> partsInUse(const AnimationSource& source) {
 
 AnimationSource resolve(const Field& source, Sources& sources) {
     Drawings drawings = readDrawings(source, sources);
-    Json offered = Json::object();
-    for (const std::string& name : drawings.names())
-        offered[name] = {0, 0};
-
     AnimationSource result{.output = readOutput(source)};
     if (auto fps = source.find("fps"))
         result.fps = fps->integer(1, 120);
-    result.description =
-        source.find("root") ? MovieResolver::resolve(source) : RigResolver::resolve(source, offered);
+    result.description = source.find("root") ? MovieResolver::resolve(source, drawings)
+                                             : RigResolver::resolve(source, drawings);
     result.description["name"] = fs::path(result.output).stem().string();
+    Json offered = Json::object();
+    for (const std::string& name : drawings.names())
+        offered[name] = {0, 0};
     result.description["parts"] = offered;
 
     result.pictures = drawings.rasterise(partsInUse(result));
@@ -80,8 +89,8 @@ bool AnimationSource::isBase(const fs::path& file, Sources& sources) {
         return false;
     // Else a misspelt "output" would make a base of it, and its file would be missing without a word.
     inFile(file, [&] {
-        Field(source).allowOnly(
-            {"output", "picture", "recolor", "motions", "fps", "bones", "animations", "root", "symbols"});
+        Field(source).allowOnly({"output", "picture", "variants", "recolor", "motions", "fps", "bones",
+                                 "animations", "root", "symbols"});
     });
     return true;
 }

@@ -68,6 +68,9 @@ Json read(const fs::path& file, Sources& sources, int depth) {
             const std::string& key = member.key();
             if (key == "picture") {
                 merged[key] = picturePaths(file, member);
+            } else if (key == "variants") {
+                for (const Field& variant : member.members())
+                    merged[key][variant.key()] = picturePaths(file, variant);
             } else if (key == "bones") {
                 overlayBones(*merged.emplace(key, Json::array()).first, member);
             } else if (key == "animations" || key == "motions" || key == "symbols") {

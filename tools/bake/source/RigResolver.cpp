@@ -2,33 +2,36 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/picture/Drawings.h"
+
 using namespace engine;
 
 namespace bake {
 namespace {
 
-Json bonesWithParts(const Field& bones, const Json& parts) {
+Json bonesWithParts(const Field& bones, Drawings& pictures) {
     Json resolved = Json::array();
     for (const Field& bone : bones.items()) {
-        const std::string& name = bone["name"].text();
         resolved.push_back(bone.json());
-        if (!bone.find("part") && !bone.find("rect") && parts.contains(name))
-            resolved.back()["part"] = name;
+        if (bone.find("part") || bone.find("rect"))
+            continue;
+        if (std::optional<std::string> part = pictures.find(bone["name"].text()))
+            resolved.back()["part"] = *part;
     }
     return resolved;
 }
 
 }  // namespace
 
-Json RigResolver::resolve(const Field& source, const Json& parts) {
-    source.allowOnly({"output", "picture", "recolor", "fps", "bones", "motions", "animations"});
+Json RigResolver::resolve(const Field& source, Drawings& pictures) {
+    source.allowOnly({"output", "picture", "variants", "recolor", "fps", "bones", "motions", "animations"});
     RigResolver resolver(source);
     Json animations = Json::object();
     for (const Field& animation : source.membersOf("animations")) {
         if (!animation.key().starts_with('_'))
             animations[animation.key()] = resolver.resolveAnimation(animation);
     }
-    return {{"bones", bonesWithParts(source["bones"], parts)}, {"animations", animations}};
+    return {{"bones", bonesWithParts(source["bones"], pictures)}, {"animations", animations}};
 }
 
 Json RigResolver::resolveAnimation(const Field& animation) {

@@ -6,11 +6,14 @@
 
 namespace bake {
 
+class Drawings;
+
 /// Turns the source of a rig into the description that `engine::RigData` reads.
 class RigResolver {
 public:
-    /// `parts` is the object of all parts that the pictures offer.
-    static engine::Json resolve(const engine::Field& source, const engine::Json& parts);
+    /// A bone without a part of its own shows the picture of its name, if there is one: "skull@pip" that of
+    /// "skull" in the variant "pip".
+    static engine::Json resolve(const engine::Field& source, Drawings& pictures);
 
 private:
     explicit RigResolver(const engine::Field& source) : _source(source), _tracks(source) {}

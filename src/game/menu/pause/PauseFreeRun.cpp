@@ -7,6 +7,7 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureBone.h"
 #include "game/core/CachedAnimLoader.h"
+#include "game/core/HeroPictures.h"
 #include "game/core/PlayerData.h"
 #include "game/core/localization/Local.h"
 #include "game/menu/MenuScreen.h"
@@ -28,6 +29,7 @@ constexpr double BUTTON_INSET = 60;
 
 PauseFreeRun::PauseFreeRun() : _armature(LoaderProvider::getInst().animLoader().getAsset("freerun_pause")) {
     assertThat(_armature != nullptr, "PauseFreeRun: missing armature freerun_pause");
+    HeroPictures::showChosen(*_armature);
 }
 
 PauseFreeRun::~PauseFreeRun() {

@@ -27,7 +27,7 @@ std::string levelCaption() {
 TaskBoard::TaskBoard(std::string_view portrait, bool winScreen) {
     setRowLayout({.gap = 10});
     const auto card = place<Container>({});
-    card->place<Picture>({}, GameTheme::texture(portrait));
+    card->place<Picture>({}, GameTheme::heroTexture(portrait));
     card->place<Label>({.width = 180, .height = 48, .bottom = 7, .centerX = 0}, levelCaption(),
                        HAlign::Center, VAlign::Center)
         ->setFormat({.font = "Title", .size = 30});

@@ -11,7 +11,7 @@ class TaskList;
 /// The current level's task list, beside a card with a picture and the level's number.
 class TaskBoard : public engine::ui::Container {
 public:
-    /// `portrait` is a picture of the menu atlas.
+    /// `portrait` is a picture of the menu atlas, drawn for each hero.
     explicit TaskBoard(std::string_view portrait, bool winScreen = false);
 
     TaskList& list() const { return *_list; }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/runtime/Json.h"
+#include "game/core/HeroPictures.h"
 #include "game/shared/Assert.h"
 #include "game/shared/LoaderProvider.h"
 
@@ -13,6 +14,7 @@ ArmaturePtr HudPiece::takeArmature(std::string_view name) {
     ArmaturePtr armature = LoaderProvider::getInst().animLoader().getAsset(name);
     if (!armature)
         throw DataError("the animation " + std::string(name) + ".swf cannot be built");
+    HeroPictures::showChosen(*armature);
     return armature;
 }
 

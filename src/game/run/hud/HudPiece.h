@@ -7,7 +7,8 @@ namespace game {
 /// A part of the HUD. It lies on the stage itself, above the run, and leaves with this object.
 class HudPiece {
 public:
-    /// From the run's files. Throws `DataError` when it cannot be built: there is no run without its HUD.
+    /// From the run's files, showing only the chosen hero's pictures (`HeroPictures`). Throws `DataError`
+    /// when it cannot be built: there is no run without its HUD.
     static engine::ArmaturePtr takeArmature(std::string_view name);
     /// What a bone shows, in the armature's space; empty when there is no such bone.
     static engine::Rect markerOf(engine::Armature& armature, std::string_view boneName);
