@@ -55,11 +55,12 @@ TEST(LocalStore, ItWritesNoFileThatItWouldNotOpen) {
     LocalStore store(file, MOST);
     EXPECT_EQ(*store.get("ones").json(), ones);
 
+    const std::string before = test::readFile(file);
     store.set("more", std::string(400, 'x'));
     EXPECT_THAT([&] { store.flush(); },
                 testing::ThrowsMessage<FileError>(
                     testing::AllOf(testing::HasSubstr("store.json"), testing::HasSubstr("too large"))));
-    EXPECT_FALSE(LocalStore(file, MOST).get("more"));
+    EXPECT_EQ(test::readFile(file), before);
 }
 
 TEST(LocalStore, KeepsOneCopyOfEachFileThatItIsAskedToKeep) {
