@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <span>
@@ -95,12 +96,16 @@ TEST_F(ShippedSounds, FrequentSoundsSitWellUnderRareOnes) {
 // A phone's speaker plays next to nothing below 80 Hz, so that a hum down there would leave only its clicks.
 TEST_F(ShippedSounds, KeepMostOfTheirEnergyWhereAPhoneCanPlayIt) {
     for (const auto& [name, sound] : sounds) {
-        bake::Filter first(80, bake::Filter::FLAT);
-        bake::Filter second(80, bake::Filter::FLAT);
+        // An eighth-order Butterworth low-pass, which finds the share of the spectrum below 80 Hz within a
+        // few points; two flat sections would count a hum at 65 Hz at half its energy.
+        std::array<bake::Filter, 4> sections;
+        for (std::size_t k = 0; k < sections.size(); ++k)
+            sections[k].tune(80, 0.5 / std::cos((2 * k + 1) * std::numbers::pi / 16));
         double low = 0;
-        for (const double sample : sound.left) {
-            const double deep = second.process(first.process(sample).low).low;
-            low += deep * deep;
+        for (double sample : sound.left) {
+            for (bake::Filter& section : sections)
+                sample = section.process(sample).low;
+            low += sample * sample;
         }
         EXPECT_LT(low, 0.25 * energy(sound.left)) << name;
     }

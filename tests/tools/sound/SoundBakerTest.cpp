@@ -129,11 +129,11 @@ TEST_F(SoundBaker, SoundsReachTheirLoudnessWithoutPassingTheCeiling) {
     }
 }
 
-TEST_F(SoundBaker, MeasuringAnArchiveNamesItAndTheSoundThatCannotBeRead) {
+TEST_F(SoundBaker, DecodingAnArchiveNamesItAndTheSoundThatCannotBeRead) {
     const std::string good = readFile(bake("sound a\n sine len=0.2"));
     const engine::ZipEntry entries[] = {engine::readZip(engine::asBytes(good)).at(0),
                                         {"b.mp3", engine::toBytes(std::string_view("not a sound"))}};
-    EXPECT_EQ(bake::measureArchive(folder.write("good.zip", good)).at(0).name, "a.mp3");
+    EXPECT_EQ(bake::decodeArchive(folder.write("good.zip", good)).at(0).name, "a.mp3");
 
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {folder.path() / "missing.zip", "missing.zip: "},
@@ -141,7 +141,7 @@ TEST_F(SoundBaker, MeasuringAnArchiveNamesItAndTheSoundThatCannotBeRead) {
         {folder.write("cut.zip", good.substr(0, good.size() / 2)), "cut.zip: "},
         {folder.write("damaged.zip", engine::asText(engine::writeZip(entries))), "damaged.zip: b.mp3: "}};
     for (const auto& [archive, message] : cases)
-        EXPECT_THAT(([&, path = archive] { bake::measureArchive(path); }),
+        EXPECT_THAT(([&, path = archive] { bake::decodeArchive(path); }),
                     ThrowsMessage<std::runtime_error>(HasSubstr(message)));
 }
 

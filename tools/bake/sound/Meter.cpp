@@ -161,11 +161,4 @@ std::vector<DecodedSound> decodeArchive(const std::filesystem::path& archive) {
     return sounds;
 }
 
-std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive) {
-    std::vector<MeasuredSound> readings;
-    for (const auto& [name, audio] : decodeArchive(archive))
-        readings.push_back({name, measure(audio)});
-    return readings;
-}
-
 }  // namespace bake

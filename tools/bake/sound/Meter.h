@@ -33,12 +33,4 @@ struct DecodedSound {
 /// names the archive, and the sound where one is at fault, when the archive cannot be read or holds no sound.
 std::vector<DecodedSound> decodeArchive(const std::filesystem::path& archive);
 
-struct MeasuredSound {
-    std::string name;
-    Reading reading;
-};
-
-/// The reading of every sound of a sounds archive, in its order; throws as `decodeArchive` does.
-std::vector<MeasuredSound> measureArchive(const std::filesystem::path& archive);
-
 }  // namespace bake
