@@ -60,8 +60,9 @@ public:
     /// Behind the children. The bars around the stage are black.
     Color color = BLACK;
     Signal<> resized;
-    /// Every step of a touch that came down in a bar beside, above or below the stage, in stage pixels
-    /// (outside `area()`). Nothing on the stage sees those.
+    /// Every step of a touch that came down in a bar beside, above or below the stage, in stage pixels: it
+    /// begins outside `area()` and stays with the bar if it moves onto the stage. Nothing on the stage sees
+    /// those.
     Signal<const Touch&> barTouched;
 
 private:

@@ -158,6 +158,13 @@ TEST_F(Kit, GlowTextsAreSharedByTextAndGlowUntilTheMenusAreLeft) {
     const TexturePtr text = GlowText::createGlowText("Nuts", 35);
     EXPECT_EQ(GlowText::createGlowText("Nuts", 20), text);
     EXPECT_NE(GlowText::createGlowText("Nuts", 35, 0xFF0000), text);
+
+    // The same words broken into lines are another picture, whichever is asked for first.
+    const TexturePtr wrapped = GlowText::createWrappedGlowText("Nuts and bolts", 35, 100, 2);
+    const TexturePtr line = GlowText::createGlowText("Nuts and bolts", 35);
+    EXPECT_GT(wrapped->size.height, 1.8 * line->size.height);
+    EXPECT_EQ(GlowText::createWrappedGlowText("Nuts and bolts", 35, 100, 2), wrapped);
+    EXPECT_NE(GlowText::createWrappedGlowText("Nuts", 35, 100, 2), text);
     open(MenuState::MAIN);
     EXPECT_NE(GlowText::createGlowText("Nuts", 35), text);
 }

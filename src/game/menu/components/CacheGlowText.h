@@ -13,11 +13,20 @@ namespace game {
 /// The glow texts rendered since the menus were last left.
 class CacheGlowText {
 public:
+    /// How a text is broken into lines: no wider than `width` unless that takes more than `lines`. The same
+    /// words broken otherwise are another picture.
+    struct Wrap {
+        double width = 1e9;
+        int lines = 1;
+
+        bool operator==(const Wrap&) const = default;
+    };
+
     static CacheGlowText& getInstance() { return engine::Singletons::get<CacheGlowText>(); }
 
     /// Null when there is none.
-    engine::TexturePtr getTexture(std::string_view text, engine::Color glowColor) const;
-    void addTexture(std::string text, engine::Color glowColor, engine::TexturePtr texture);
+    engine::TexturePtr getTexture(std::string_view text, engine::Color glowColor, Wrap wrap) const;
+    void addTexture(std::string text, engine::Color glowColor, engine::TexturePtr texture, Wrap wrap);
     void clearCache() { _cache.clear(); }
 
 private:
@@ -27,6 +36,7 @@ private:
         std::string text;
         engine::TexturePtr texture;
         engine::Color color;
+        Wrap wrap;
     };
 
     CacheGlowText() = default;

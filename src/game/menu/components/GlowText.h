@@ -17,7 +17,8 @@ public:
                                              engine::Color glowColor = DEFAULT_GLOW,
                                              engine::Color textColor = engine::WHITE);
     /// The same in white over the default glow, wrapped into lines of even width: no wider than `width`,
-    /// unless that takes more than `maxLines`. It is rendered once too, wrapped as it was first asked for.
+    /// unless that takes more than `maxLines`. It is rendered once too, apart from the same words on one
+    /// line or broken otherwise.
     static engine::TexturePtr createWrappedGlowText(std::string_view text, double size, double width,
                                                     int maxLines);
 
