@@ -91,12 +91,12 @@ TEST_F(RigSource, AVariantDrawsThePartsThatItsFilesChangeUnderNamesOfTheirOwn) {
 
     const RigData rig{
         Field(load(R"({"output": "swf/r.swf", "picture": "hero.svg", "variants": {"other": "other.svg"},
-        "bones": [{"name": "body@other"}, {"name": "hat@other"}, {"name": "tail@elsewhere"}]})")
+        "bones": [{"name": "body@other"}, {"name": "hat@other"}]})")
                   .description)};
     std::vector<std::string> parts;
     for (const Node& bone : rig.bones())
         parts.push_back(bone.part == NO_PART ? "" : rig.parts()[bone.part].name);
-    EXPECT_THAT(parts, ElementsAre("body@other", "hat", ""));
+    EXPECT_THAT(parts, ElementsAre("body@other", "hat"));
 }
 
 TEST_F(RigSource, APreviewShowsTheChosenFrames) {

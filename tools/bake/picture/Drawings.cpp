@@ -70,6 +70,17 @@ std::optional<std::string> Drawings::nameIn(const std::string& name, const std::
     return inVariant;
 }
 
+std::optional<std::string> Drawings::variantAskedBy(const std::string& name,
+                                                    const engine::Field& field) const {
+    const std::size_t mark = name.rfind(VARIANT_MARK);
+    if (mark == std::string::npos)
+        return std::nullopt;
+    std::string variant = name.substr(mark + 1);
+    if (!hasVariant(variant))
+        field.fail("there is no variant \"" + variant + "\"");
+    return variant;
+}
+
 std::optional<std::string> Drawings::find(const std::string& name) {
     const std::size_t mark = name.rfind(VARIANT_MARK);
     if (mark != std::string::npos && hasVariant(std::string_view(name).substr(mark + 1)))

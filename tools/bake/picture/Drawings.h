@@ -6,6 +6,7 @@
 
 #include "bake/picture/SvgGroup.h"
 #include "bake/source/Sources.h"
+#include "engine/keyframes/Field.h"
 
 namespace bake {
 
@@ -36,6 +37,10 @@ public:
     /// `nameIn` for a name such as "head@pip", else the name of a picture that there is.
     std::optional<std::string> find(const std::string& name);
     bool hasVariant(std::string_view variant) const { return _variants.contains(variant); }
+    /// The variant that `name`, given by `field`, asks for after the mark, as "wreck@pip" asks for "pip";
+    /// none without the mark. Fails on `field` where the mark names no variant: the game would show such a
+    /// picture to every hero.
+    std::optional<std::string> variantAskedBy(const std::string& name, const engine::Field& field) const;
 
     std::vector<Picture> rasterise(const std::vector<std::string>& names) const;
 

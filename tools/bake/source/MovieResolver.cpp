@@ -15,7 +15,7 @@ Json MovieResolver::resolve(const Field& source, Drawings& pictures) {
     Json symbols = Json::object();
     MovieResolver resolver(source, pictures, symbols);
     for (const Field& symbol : source.membersOf("symbols")) {
-        if (!resolver.variantOf(symbol.key()))
+        if (!pictures.variantAskedBy(symbol.key(), symbol))
             symbols[symbol.key()] = resolver.resolveTimeline(symbol, "");
     }
     Json root = resolver.resolveTimeline(source["root"], "");
@@ -29,7 +29,9 @@ Json MovieResolver::resolveTimeline(const Field& timeline, const std::string& va
         Json& child = resolved["children"][i];
         if (children[i].find("tracks"))
             child["tracks"] = tracksOf(children[i], timeline);
-        const std::string drawnIn = variantOf(children[i].textOr("name", "")).value_or(variant);
+        const std::optional<Field> name = children[i].find("name");
+        const std::string drawnIn =
+            (name ? _pictures.variantAskedBy(name->text(), *name) : std::nullopt).value_or(variant);
         if (!drawnIn.empty())
             drawIn(drawnIn, children[i], child);
     }
@@ -50,13 +52,6 @@ std::optional<Json> MovieResolver::lookUp(const std::string& name, const Field& 
         }
     }
     return std::nullopt;
-}
-
-std::optional<std::string> MovieResolver::variantOf(const std::string& name) const {
-    const std::size_t mark = name.rfind(Drawings::VARIANT_MARK);
-    if (mark == std::string::npos || !_pictures.hasVariant(std::string_view(name).substr(mark + 1)))
-        return std::nullopt;
-    return name.substr(mark + 1);
 }
 
 void MovieResolver::drawIn(const std::string& variant, const Field& child, Json& resolved) {

@@ -10,7 +10,7 @@ class Drawings;
 ///
 /// A child named "wreck@pip", after one of the source's variants, is drawn in that variant: its parts, and
 /// those of the symbols within it, are the variant's pictures, and a symbol "S" within it becomes "S@pip", a
-/// copy of "S", or the source's own "S@pip" where it states one.
+/// copy of "S", or the source's own "S@pip" where it states one. A mark that names no variant is an error.
 class MovieResolver {
 public:
     static engine::Json resolve(const engine::Field& source, Drawings& pictures);
@@ -23,8 +23,6 @@ private:
     engine::Json tracksOf(const engine::Field& child, const engine::Field& timeline);
     std::optional<engine::Json> lookUp(const std::string& name, const engine::Field& timeline);
 
-    /// The variant that a name such as "wreck@pip" asks for.
-    std::optional<std::string> variantOf(const std::string& name) const;
     void drawIn(const std::string& variant, const engine::Field& child, engine::Json& resolved);
     std::string partIn(const std::string& part, const std::string& variant);
     std::string symbolIn(const std::string& symbol, const std::string& variant);

@@ -13,10 +13,15 @@ Json bonesWithParts(const Field& bones, Drawings& pictures) {
     Json resolved = Json::array();
     for (const Field& bone : bones.items()) {
         resolved.push_back(bone.json());
+        const Field name = bone["name"];
+        const std::optional<std::string> variant = pictures.variantAskedBy(name.text(), name);
         if (bone.find("part") || bone.find("rect"))
             continue;
-        if (std::optional<std::string> part = pictures.find(bone["name"].text()))
+        if (std::optional<std::string> part = pictures.find(name.text()))
             resolved.back()["part"] = *part;
+        else if (variant)
+            name.fail("there is no picture \"" +
+                      name.text().substr(0, name.text().rfind(Drawings::VARIANT_MARK)) + "\" to draw in it");
     }
     return resolved;
 }

@@ -12,7 +12,7 @@ class Drawings;
 class RigResolver {
 public:
     /// A bone without a part of its own shows the picture of its name, if there is one: "skull@pip" that of
-    /// "skull" in the variant "pip".
+    /// "skull" in the variant "pip", which must be there.
     static engine::Json resolve(const engine::Field& source, Drawings& pictures);
 
 private:
