@@ -12,15 +12,8 @@ struct SignalBase::Listeners {
     int dispatching = 0;
 
     void prune() {
-        if (dispatching > 0)
-            return;
-        // What a handler has captured may use this signal as it dies, so the list must be whole by then.
-        for (std::size_t i = links.size(); i-- > 0;) {
-            if (i < links.size() && !links[i]->live) {
-                const std::shared_ptr<Link> dead = std::move(links[i]);
-                links.erase(links.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
+        if (dispatching == 0)
+            pruneDeadLinks(links);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,6 +52,18 @@ public:
 private:
     std::weak_ptr<Link> _link;
 };
+
+/// Drops a source's links that are no longer live. Each goes only once the list is whole again, for what
+/// its handler has captured may add links to the list or end others as it dies.
+template <class LinkType>
+void pruneDeadLinks(std::vector<std::shared_ptr<LinkType>>& links) {
+    for (std::size_t i = links.size(); i-- > 0;) {
+        if (i < links.size() && !links[i]->live) {
+            const std::shared_ptr<LinkType> dead = std::move(links[i]);
+            links.erase(links.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
 
 /// Subscriptions that end together.
 class Subscriptions {

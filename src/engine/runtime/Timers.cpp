@@ -48,18 +48,7 @@ void Timers::advance(double milliseconds) {
         timer.live = timer.repeats;
         guarded(timer.handler);
     }
-    prune();
-}
-
-void Timers::prune() {
-    // A dead timer's handler is destroyed only once the list is whole again, for what it has captured may
-    // start or stop timers as it dies.
-    for (std::size_t i = _timers.size(); i-- > 0;) {
-        if (i < _timers.size() && !_timers[i]->live) {
-            const std::shared_ptr<Timer> dead = std::move(_timers[i]);
-            _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    pruneDeadLinks(_timers);
 }
 
 }  // namespace engine

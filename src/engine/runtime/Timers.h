@@ -41,7 +41,6 @@ private:
     };
 
     Subscription start(double period, bool repeats, std::function<void()> handler);
-    void prune();
 
     std::vector<std::shared_ptr<Timer>> _timers;
 };

@@ -97,31 +97,37 @@ TEST_F(RuntimeTest, TimersKeepTheirBeatAndSkipWhatAStallSwallowed) {
     EXPECT_EQ(shots, 1);
 }
 
-TEST_F(RuntimeTest, WhatAFiredTimerHeldMayStartTimersAsItDies) {
-    // Destroyed with the one-shot handler that holds it, it starts enough timers to make the list grow.
+TEST_F(RuntimeTest, WhatAFiredTimerHeldMayStartAndStopTimersAsItDies) {
+    // Destroyed with the one-shot handler that holds it, it starts enough timers to make the list grow, and
+    // stops one that lies behind it.
     struct Successor {
         Timers& timers;
         std::vector<Subscription>& started;
+        Subscription& stopped;
         int& fired;
         ~Successor() {
             for (int i = 0; i < 64; ++i)
                 started.push_back(timers.after(0, [&count = fired] { ++count; }));
+            stopped.cancel();
         }
     };
     Timers& timers = runtime.timers();
     std::vector<Subscription> started;
     int fired = 0;
-    int ticks = 0;
-    const Subscription before = timers.every(0, [&] { ++ticks; });
+    int ticksBefore = 0;
+    int ticksBehind = 0;
+    const Subscription before = timers.every(0, [&] { ++ticksBefore; });
+    Subscription behind;
     const Subscription once =
-        timers.after(0, [held = std::make_shared<Successor>(timers, started, fired)] {});
-    const Subscription behind = timers.every(0, [&] { ++ticks; });
+        timers.after(0, [held = std::make_shared<Successor>(timers, started, behind, fired)] {});
+    behind = timers.every(0, [&] { ++ticksBehind; });
 
     timers.advance(1);
     EXPECT_THAT(started, SizeIs(64));
     timers.advance(1);
     EXPECT_EQ(fired, 64);
-    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(ticksBefore, 2);
+    EXPECT_EQ(ticksBehind, 1);
 }
 
 TEST_F(RuntimeTest, LoadsCompleteInTheOrderOfTheirRequests) {
